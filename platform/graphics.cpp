@@ -1,0 +1,316 @@
+#include "platform/graphics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <utility>
+
+#include "platform/font.h"
+
+namespace korindel::platform {
+namespace {
+
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+
+// An angle brought into [0, 2π).
+double NormalisedAngle(double angle_rad) {
+  double a = std::fmod(angle_rad, kTwoPi);
+  return a < 0 ? a + kTwoPi : a;
+}
+
+bool AngleWithin(double angle_rad, double start_rad, double end_rad) {
+  if (start_rad <= end_rad) return angle_rad >= start_rad && angle_rad <= end_rad;
+  return angle_rad >= start_rad || angle_rad <= end_rad;  // the arc passes angle 0
+}
+
+int PutColour(PutAction action, int old_colour, int colour) {
+  switch (action) {
+    case PutAction::kPset:
+      return colour;
+    case PutAction::kPreset:
+      return 3 - colour;
+    case PutAction::kAnd:
+      return old_colour & colour;
+    case PutAction::kOr:
+      return old_colour | colour;
+    case PutAction::kXor:
+      return old_colour ^ colour;
+  }
+  return colour;
+}
+
+}  // namespace
+
+void Graphics::EnterMode() {
+  video_.SetMode(VideoMode::kGraphics320);
+  background_ = 0;
+  palette_ = 1;
+  clip_ = ClipRect{};
+  pen_ = ViewportCentre();
+  draw_state_ = DrawState{};
+}
+
+Point Graphics::ViewportCentre() const {
+  return {(clip_.right - clip_.left + 2) / 2, (clip_.bottom - clip_.top + 2) / 2};
+}
+
+void Graphics::SetViewport(Point corner1, Point corner2, std::optional<int> fill_colour,
+                           std::optional<int> border_colour) {
+  ClipRect rect;
+  rect.left = std::clamp(std::min(corner1.x, corner2.x), 0, VideoMemory::kWidth - 1);
+  rect.right = std::clamp(std::max(corner1.x, corner2.x), 0, VideoMemory::kWidth - 1);
+  rect.top = std::clamp(std::min(corner1.y, corner2.y), 0, VideoMemory::kHeight - 1);
+  rect.bottom = std::clamp(std::max(corner1.y, corner2.y), 0, VideoMemory::kHeight - 1);
+  clip_ = ClipRect{};  // the frame lies outside the new viewport
+  if (border_colour) {
+    const int c = DrawnColour(*border_colour);
+    LineAbsolute(rect.left - 1, rect.top - 1, rect.right + 1, rect.top - 1, c);
+    LineAbsolute(rect.left - 1, rect.bottom + 1, rect.right + 1, rect.bottom + 1, c);
+    LineAbsolute(rect.left - 1, rect.top - 1, rect.left - 1, rect.bottom + 1, c);
+    LineAbsolute(rect.right + 1, rect.top - 1, rect.right + 1, rect.bottom + 1, c);
+  }
+  if (fill_colour) {
+    FillRectAbsolute(rect.left, rect.top, rect.right, rect.bottom, DrawnColour(*fill_colour));
+  }
+  clip_ = rect;
+  pen_ = ViewportCentre();
+}
+
+void Graphics::CancelViewport() {
+  clip_ = ClipRect{};
+  pen_ = ViewportCentre();
+}
+
+void Graphics::Pset(Point p, int colour) {
+  PlotAbsolute(p.x + clip_.left, p.y + clip_.top, DrawnColour(colour));
+  pen_ = p;
+}
+
+int Graphics::ReadPoint(Point p) const {
+  const int x = p.x + clip_.left;
+  const int y = p.y + clip_.top;
+  return clip_.Contains(x, y) ? video_.pixel(x, y) : -1;
+}
+
+void Graphics::LineAbsolute(int x1, int y1, int x2, int y2, int colour) {
+  // Each step along the longer axis plots the nearest pixel across it; a
+  // point exactly halfway goes to the smaller coordinate, whichever way the
+  // line is drawn, so a line and its reverse are the same pixels.
+  const bool x_major = std::abs(x2 - x1) >= std::abs(y2 - y1);
+  const int major_from = x_major ? x1 : y1, major_to = x_major ? x2 : y2;
+  const int minor_from = x_major ? y1 : x1, minor_to = x_major ? y2 : x2;
+  const long long length = std::abs(major_to - major_from);
+  const int step = major_to >= major_from ? 1 : -1;
+  for (long long i = 0; i <= length; ++i) {
+    const int major = major_from + static_cast<int>(i) * step;
+    int minor = minor_from;
+    if (length > 0) {
+      // ceil((2 * exact - 1) / 2) with exact = minor_from + i * (minor_to - minor_from) / length
+      const long long twice = 2 * (minor_from * length + i * (minor_to - minor_from)) - length;
+      const long long denominator = 2 * length;
+      minor = static_cast<int>(twice >= 0 ? (twice + denominator - 1) / denominator
+                                          : -((-twice) / denominator));
+    }
+    if (x_major) {
+      PlotAbsolute(major, minor, colour);
+    } else {
+      PlotAbsolute(minor, major, colour);
+    }
+  }
+}
+
+void Graphics::FillRectAbsolute(int x1, int y1, int x2, int y2, int colour) {
+  const int left = std::max(std::min(x1, x2), clip_.left);
+  const int right = std::min(std::max(x1, x2), clip_.right);
+  const int top = std::max(std::min(y1, y2), clip_.top);
+  const int bottom = std::min(std::max(y1, y2), clip_.bottom);
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) video_.SetPixel(x, y, colour);
+  }
+}
+
+void Graphics::Line(Point from, Point to, int colour) {
+  LineAbsolute(from.x + clip_.left, from.y + clip_.top, to.x + clip_.left, to.y + clip_.top,
+               DrawnColour(colour));
+  pen_ = to;
+}
+
+void Graphics::Box(Point corner1, Point corner2, int colour) {
+  const int c = DrawnColour(colour);
+  const int x1 = corner1.x + clip_.left, y1 = corner1.y + clip_.top;
+  const int x2 = corner2.x + clip_.left, y2 = corner2.y + clip_.top;
+  LineAbsolute(x1, y1, x2, y1, c);
+  LineAbsolute(x1, y2, x2, y2, c);
+  LineAbsolute(x1, y1, x1, y2, c);
+  LineAbsolute(x2, y1, x2, y2, c);
+  pen_ = corner2;
+}
+
+void Graphics::FilledBox(Point corner1, Point corner2, int colour) {
+  FillRectAbsolute(corner1.x + clip_.left, corner1.y + clip_.top, corner2.x + clip_.left,
+                   corner2.y + clip_.top, DrawnColour(colour));
+  pen_ = corner2;
+}
+
+void Graphics::Circle(Point centre, double radius, int colour, std::optional<ArcAngles> arc,
+                      std::optional<double> aspect) {
+  const int c = DrawnColour(colour);
+  const double ratio = aspect.value_or(kDefaultAspect);
+  // The radius is the longer of the two half-axes.
+  const double rx_real = ratio <= 1.0 ? radius : radius / ratio;
+  const double ry_real = ratio <= 1.0 ? radius * ratio : radius;
+  const int rx = static_cast<int>(std::lround(std::abs(rx_real)));
+  const int ry = static_cast<int>(std::lround(std::abs(ry_real)));
+  const int cx = centre.x + clip_.left;
+  const int cy = centre.y + clip_.top;
+  pen_ = centre;
+
+  double start = 0.0, end = kTwoPi;
+  if (arc) {
+    start = NormalisedAngle(std::abs(arc->start_rad));
+    end = NormalisedAngle(std::abs(arc->end_rad));
+    // A negative angle draws the radius to that end of the arc.
+    for (double a : {arc->start_rad, arc->end_rad}) {
+      if (a < 0) {
+        const int ex = cx + static_cast<int>(std::lround(rx * std::cos(-a)));
+        const int ey = cy - static_cast<int>(std::lround(ry * std::sin(-a)));
+        LineAbsolute(cx, cy, ex, ey, c);
+      }
+    }
+  }
+  const bool whole = !arc || (std::abs(arc->end_rad) - std::abs(arc->start_rad) >= kTwoPi);
+  // Plots the four mirror images of a first-quadrant point (dx, dy >= 0).
+  auto plot4 = [&](int dx, int dy) {
+    const int signs[4][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+    for (int q = 0; q < 4; ++q) {
+      const int px = dx * signs[q][0];
+      const int py = dy * signs[q][1];
+      if ((dx == 0 && signs[q][0] < 0) || (dy == 0 && signs[q][1] < 0)) continue;
+      if (!whole) {
+        // Angles go anticlockwise on the screen, y pointing up.
+        const double a = NormalisedAngle(std::atan2(-static_cast<double>(py) * (rx ? rx : 1),
+                                                    static_cast<double>(px) * (ry ? ry : 1)));
+        if (!AngleWithin(a, start, end)) continue;
+      }
+      PlotAbsolute(cx + px, cy + py, c);
+    }
+  };
+
+  if (rx == 0 || ry == 0) {
+    for (int d = 0; d <= rx; ++d) plot4(d, 0);
+    for (int d = 0; d <= ry; ++d) plot4(0, d);
+    return;
+  }
+  // Midpoint ellipse: region 1 steps in x, region 2 in y.
+  const long long a2 = static_cast<long long>(rx) * rx;
+  const long long b2 = static_cast<long long>(ry) * ry;
+  long long x = 0, y = ry;
+  long long d1 = 4 * b2 - 4 * a2 * ry + a2;
+  while (b2 * x < a2 * y) {
+    plot4(static_cast<int>(x), static_cast<int>(y));
+    if (d1 >= 0) {
+      --y;
+      d1 -= 8 * a2 * y;
+    }
+    ++x;
+    d1 += 4 * b2 * (2 * x + 1);
+  }
+  long long d2 = b2 * (2 * x + 1) * (2 * x + 1) + 4 * a2 * (y - 1) * (y - 1) - 4 * a2 * b2;
+  while (y >= 0) {
+    plot4(static_cast<int>(x), static_cast<int>(y));
+    if (d2 <= 0) {
+      ++x;
+      d2 += 8 * b2 * x;
+    }
+    --y;
+    d2 += 4 * a2 * (1 - 2 * y);
+  }
+}
+
+void Graphics::Paint(Point seed, int fill_colour, int border_colour) {
+  const int fill = DrawnColour(fill_colour);
+  const int border = DrawnColour(border_colour);
+  const int sx = seed.x + clip_.left;
+  const int sy = seed.y + clip_.top;
+  pen_ = seed;
+  if (!clip_.Contains(sx, sy) || video_.pixel(sx, sy) == border) return;
+
+  // Span fill, four-connected, over every pixel that is not the border.
+  std::vector<std::uint8_t> done(VideoMemory::kWidth * VideoMemory::kHeight, 0);
+  auto open = [&](int x, int y) {
+    return clip_.Contains(x, y) && !done[y * VideoMemory::kWidth + x] &&
+           video_.pixel(x, y) != border;
+  };
+  std::vector<Point> stack{{sx, sy}};
+  while (!stack.empty()) {
+    const Point p = stack.back();
+    stack.pop_back();
+    if (!open(p.x, p.y)) continue;
+    int left = p.x, right = p.x;
+    while (open(left - 1, p.y)) --left;
+    while (open(right + 1, p.y)) ++right;
+    for (int x = left; x <= right; ++x) {
+      done[p.y * VideoMemory::kWidth + x] = 1;
+      video_.SetPixel(x, p.y, fill);
+    }
+    for (int ny : {p.y - 1, p.y + 1}) {
+      bool in_run = false;
+      for (int x = left; x <= right; ++x) {
+        const bool o = open(x, ny);
+        if (o && !in_run) stack.push_back({x, ny});
+        in_run = o;
+      }
+    }
+  }
+}
+
+Image Graphics::Get(Point corner1, Point corner2) const {
+  const int x1 = std::min(corner1.x, corner2.x) + clip_.left;
+  const int x2 = std::max(corner1.x, corner2.x) + clip_.left;
+  const int y1 = std::min(corner1.y, corner2.y) + clip_.top;
+  const int y2 = std::max(corner1.y, corner2.y) + clip_.top;
+  Image image{x2 - x1 + 1, y2 - y1 + 1, {}};
+  image.colours.reserve(static_cast<std::size_t>(image.width * image.height));
+  for (int y = y1; y <= y2; ++y) {
+    for (int x = x1; x <= x2; ++x) {
+      image.colours.push_back(static_cast<std::uint8_t>(video_.pixel(x, y)));
+    }
+  }
+  return image;
+}
+
+void Graphics::Put(Point top_left, const Image& image, PutAction action) {
+  const int x0 = top_left.x + clip_.left;
+  const int y0 = top_left.y + clip_.top;
+  for (int row = 0; row < image.height; ++row) {
+    for (int col = 0; col < image.width; ++col) {
+      const int x = x0 + col, y = y0 + row;
+      if (!clip_.Contains(x, y)) continue;
+      const int colour = image.colours[static_cast<std::size_t>(row * image.width + col)];
+      video_.SetPixel(x, y, PutColour(action, video_.pixel(x, y), colour));
+    }
+  }
+}
+
+void Graphics::PrintText(int row, int column, std::string_view text, int colour) {
+  const int c = DrawnColour(colour);
+  int r = row - 1, col = column - 1;
+  for (char ch : text) {
+    if (col >= 40) {
+      col = 0;
+      ++r;
+    }
+    if (r < 0 || r >= VideoMemory::kRows || col < 0) return;
+    const auto& glyph = kFont8x8.rows[static_cast<std::uint8_t>(ch)];
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        const bool on = (glyph[static_cast<std::size_t>(y)] >> (7 - x)) & 1;
+        video_.SetPixel(col * 8 + x, r * 8 + y, on ? c : 0);
+      }
+    }
+    ++col;
+  }
+}
+
+}  // namespace korindel::platform

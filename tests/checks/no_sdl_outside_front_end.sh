@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The window library stays in its front end: no other source may include it.
+set -euo pipefail
+cd "$1"
+hits=$(grep -rlE '#\s*include\s*[<"]SDL' --include='*.h' --include='*.cpp' \
+         platform state common launcher episode1 episode2 episode3 episode4 driver tools tests bench \
+         2>/dev/null | grep -v '^platform/sdl/' || true)
+if [ -n "$hits" ]; then
+  echo "SDL is included outside platform/sdl/:"
+  echo "$hits"
+  exit 1
+fi
+echo "SDL stays inside platform/sdl/."

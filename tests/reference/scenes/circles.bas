@@ -1,0 +1,14 @@
+' expect: agreement 0.90
+' Circles, ellipses and arcs at several radii and aspects.
+SCREEN 1
+CIRCLE (40,40),30,1
+CIRCLE (40,40),10,2
+CIRCLE (40,40),3,3
+CIRCLE (120,40),30,2,,,1
+CIRCLE (200,40),30,3,,,0.5
+CIRCLE (280,40),30,1,,,2
+CIRCLE (40,130),25,2,0,3.14
+CIRCLE (120,130),25,3,1.57,4.71
+CIRCLE (200,130),25,1,4.71,1.57
+CIRCLE (280,130),25,2,-0.5,-2.5
+CIRCLE (160,100),4,2

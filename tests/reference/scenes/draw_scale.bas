@@ -1,0 +1,8 @@
+' Scale carried over from one string to the next, odd units truncated.
+SCREEN 1
+DRAW "BM20,20 S2 C1 R6 D5 L3 U3 E3 F1"
+DRAW "BM60,20 R7 D7"
+DRAW "S8 BM20,80 C2 R10 D5 G3 H2"
+DRAW "S3 BM120,80 C3 R5 D5 L5 U5 M+7,+5 M-3,-3"
+DRAW "S4 BM200,20 C1 R10 S6 R10 S1 R10 S12 D3"
+DRAW "BM30,150 C2 S2 R6 D4 L2 U2 E3 S4 R8"

@@ -1,0 +1,19 @@
+' Lines in every octant, boxes and filled boxes, STEP and pen carry-over.
+SCREEN 1
+LINE (160,100)-(200,110),1
+LINE (160,100)-(170,150),2
+LINE (160,100)-(120,130),3
+LINE (160,100)-(155,20),1
+LINE (160,100)-(100,80),2
+LINE (160,100)-(230,40),3
+LINE (160,100)-(300,190),1
+LINE (160,100)-(10,199),2
+LINE (0,0)-(319,199),3
+LINE (0,199)-(319,0),1
+LINE (5,5)-(60,40),2,B
+LINE (250,5)-(300,40),1,BF
+LINE -(310,60),3
+PSET (20,180),3
+LINE -(40,170),1
+PRESET (40,170)
+PSET STEP(3,3),2
