@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/clock.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/random.h"
+#include "platform/video_memory.h"
+
+namespace korindel::platform {
+
+class Machine;
+
+// What runs the virtual PC: a window, or a headless script. It owns the
+// clock and decides what a waiting program's pause costs.
+class FrontEnd {
+ public:
+  virtual ~FrontEnd() = default;
+  virtual const Clock& clock() const = 0;
+  // Called once a pass by every loop that waits or polls. A window sleeps
+  // until its next event or frame and feeds typed keys into the queue; a
+  // virtual clock advances a tick and lets its script act.
+  virtual void Idle(Machine& machine) = 0;
+  // The program asked for a key and the queue was empty.
+  virtual void KeyQueueEmpty(Machine& /*machine*/) {}
+};
+
+// The virtual PC a program runs on: screen, keyboard, clock and chance.
+// Each program gets one by reference; nothing of it is global.
+class Machine {
+ public:
+  explicit Machine(FrontEnd& front_end) : front_end_(front_end), graphics_(video_) {}
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
+
+  VideoMemory& video() { return video_; }
+  const VideoMemory& video() const { return video_; }
+  Graphics& graphics() { return graphics_; }
+  KeyQueue& keys() { return keys_; }
+  Random& random() { return random_; }
+
+  // Seconds since midnight, a tick's resolution, single precision.
+  float Timer() const { return TickTime(front_end_.clock().Now()); }
+  double precise_time() const { return front_end_.clock().Now(); }
+
+  // One pass of a waiting or polling loop.
+  void Idle() { front_end_.Idle(*this); }
+  // The keyboard without waiting: a key, or nothing.
+  std::optional<KeyPress> PollKey();
+  // Waits for a key.
+  KeyPress ReadKey();
+
+ private:
+  FrontEnd& front_end_;
+  VideoMemory video_;
+  Graphics graphics_;
+  KeyQueue keys_;
+  Random random_;
+};
+
+}  // namespace korindel::platform

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace korindel::state {
+
+// The 16 bytes, numbered 1 to 16, that pass from one program to the next;
+// byte 16 names the program to run next.
+class HandoffBlock {
+ public:
+  static constexpr int kSize = 16;
+  static constexpr int kDispatchByte = 16;
+  using Bytes = std::array<std::uint8_t, kSize>;
+
+  HandoffBlock() = default;
+  explicit HandoffBlock(const Bytes& bytes) : bytes_(bytes) {}
+  virtual ~HandoffBlock() = default;
+
+  // Byte k (0 to 255) for k from 1 to 16, else -1.
+  int Read(int k) const;
+  // Stores v in byte k; nothing at all for k outside 1 to 16 or v outside 0 to 255.
+  void Write(int k, int v);
+
+  const Bytes& bytes() const { return bytes_; }
+
+ protected:
+  // Takes bytes as they were stored, without counting it as a change.
+  void Load(const Bytes& bytes) { bytes_ = bytes; }
+  virtual void Changed() {}
+
+ private:
+  Bytes bytes_{};
+};
+
+// A block kept in a 16-byte file between program runs. Every write
+// replaces the file whole (a new file renamed over the old), so a crash
+// never leaves half a block.
+class HandoffFile final : public HandoffBlock {
+ public:
+  // Opens the file at path; a missing or short file starts as all zeros.
+  explicit HandoffFile(std::filesystem::path path);
+
+ private:
+  void Changed() override;
+  std::filesystem::path path_;
+};
+
+}  // namespace korindel::state
