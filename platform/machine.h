@@ -1,10 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/music/speaker.h"
 #include "platform/random.h"
 #include "platform/video_memory.h"
 
@@ -39,6 +41,17 @@ class Machine {
   Graphics& graphics() { return graphics_; }
   KeyQueue& keys() { return keys_; }
   Random& random() { return random_; }
+  Speaker& speaker() { return speaker_; }
+  const Speaker& speaker() const { return speaker_; }
+
+  // Music and sound, as the programs call them.
+  void Play(std::string_view macro) { speaker_.Play(*this, macro); }
+  void Sound(double frequency_hz, double duration_ticks) {
+    speaker_.Sound(*this, frequency_hz, duration_ticks);
+  }
+  void Beep() { speaker_.Beep(*this); }
+  int QueuedNotes() const { return speaker_.QueuedNotes(*this); }
+  void WaitUntilQuiet() { speaker_.WaitUntilQuiet(*this); }
 
   // Seconds since midnight, a tick's resolution, single precision.
   float Timer() const { return TickTime(front_end_.clock().Now()); }
@@ -57,6 +70,7 @@ class Machine {
   Graphics graphics_;
   KeyQueue keys_;
   Random random_;
+  Speaker speaker_;
 };
 
 }  // namespace korindel::platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/machine.h"
+#include "state/handoff_block.h"
+
+namespace korindel::common {
+
+// What a program runs with: the virtual PC, the hand-off block and the
+// directory that holds the player file and the help files.
+struct ProgramContext {
+  platform::Machine& machine;
+  state::HandoffBlock& handoff;
+  std::filesystem::path data_directory;
+};
+
+// One of the five programs (or a test's own). Run returns when the program
+// ends; byte 16 of the hand-off block then names the next one.
+class Program {
+ public:
+  virtual ~Program() = default;
+  virtual void Run(ProgramContext& context) = 0;
+};
+
+// Dispatch codes of byte 16: the digit of the program to run next.
+inline constexpr int kDispatchLauncher = '0';
+inline constexpr int kDispatchStop = '9';
+// '1' to '4' for chapters one to four, '5' for what follows chapter four.
+int DispatchCodeOfChapter(int chapter);
+
+}  // namespace korindel::common
