@@ -1,0 +1,48 @@
+#include "state/player_file.h"
+
+#include <algorithm>
+#include <string>
+
+namespace korindel::state {
+namespace {
+
+std::string Upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  });
+  return text;
+}
+
+std::uint64_t OffsetOf(int record_number) {
+  return static_cast<std::uint64_t>(record_number - 1) * PlayerRecord::kSize;
+}
+
+}  // namespace
+
+int PlayerFile::Count() {
+  const std::uint64_t records = file_->Length() / PlayerRecord::kSize;
+  return static_cast<int>(std::min<std::uint64_t>(records, kMostRecords));
+}
+
+std::optional<int> PlayerFile::FindByName(std::string_view typed) {
+  const std::string wanted = Upper(TrimmedName(typed));
+  if (wanted.empty()) return std::nullopt;
+  const int count = Count();
+  for (int k = 1; k <= count; ++k) {
+    if (Upper(Read(k).player_name()).find(wanted) != std::string::npos) return k;
+  }
+  return std::nullopt;
+}
+
+PlayerRecord PlayerFile::Read(int record_number) {
+  PlayerRecord::Bytes bytes{};
+  if (record_number >= 1) file_->Read(OffsetOf(record_number), bytes);
+  return PlayerRecord(bytes);
+}
+
+void PlayerFile::Write(int record_number, const PlayerRecord& record) {
+  if (record_number < 1 || record_number > kMostRecords) return;
+  file_->Write(OffsetOf(record_number), record.bytes());
+}
+
+}  // namespace korindel::state
