@@ -1,0 +1,106 @@
+#include "platform/toolkit/help_file.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <system_error>
+
+namespace korindel::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kEndOfText = 26;
+constexpr std::string_view kHelpDirectory = "HELP";
+constexpr std::string_view kHelpExtension = ".HLP";
+
+char Upper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string UpperCase(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), Upper);
+  return out;
+}
+
+bool SameNameCaseBlind(const fs::path& path, std::string_view name) {
+  return UpperCase(path.filename().string()) == UpperCase(name);
+}
+
+// The entries of a directory; none when it is missing or unreadable.
+std::vector<fs::path> Entries(const fs::path& directory) {
+  std::vector<fs::path> entries;
+  std::error_code error;
+  for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
+    entries.push_back(it->path());
+  }
+  return entries;
+}
+
+std::optional<fs::path> FindEntry(const fs::path& directory, std::string_view name) {
+  for (const fs::path& entry : Entries(directory)) {
+    if (SameNameCaseBlind(entry, name)) return entry;
+  }
+  return std::nullopt;
+}
+
+bool IsHelpFileName(const fs::path& path) {
+  const std::string name = UpperCase(path.filename().string());
+  return name.size() > kHelpExtension.size() && name.ends_with(kHelpExtension);
+}
+
+struct CloseFile {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+}  // namespace
+
+std::optional<fs::path> FindHelpFile(const fs::path& data_directory, std::string_view name) {
+  const auto directory = FindEntry(data_directory, kHelpDirectory);
+  if (!directory) return std::nullopt;
+  return FindEntry(*directory, std::string(name) + std::string(kHelpExtension));
+}
+
+std::vector<std::string> ListHelpTopics(const fs::path& data_directory) {
+  std::vector<std::string> topics;
+  const auto directory = FindEntry(data_directory, kHelpDirectory);
+  if (!directory) return topics;
+  for (const fs::path& entry : Entries(*directory)) {
+    std::error_code error;
+    if (!IsHelpFileName(entry) || fs::is_directory(entry, error)) continue;
+    const std::string name = UpperCase(entry.filename().string());
+    topics.push_back(name.substr(0, name.size() - kHelpExtension.size()));
+  }
+  std::sort(topics.begin(), topics.end());
+  return topics;
+}
+
+std::vector<std::string> SplitHelpText(std::string_view text) {
+  text = text.substr(0, text.find(kEndOfText));
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    lines.emplace_back(line.substr(0, kHelpLineMost));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+std::optional<std::vector<std::string>> ReadHelpFile(const fs::path& file) {
+  std::error_code error;
+  if (fs::is_directory(file, error)) return std::nullopt;
+  const std::unique_ptr<std::FILE, CloseFile> handle(std::fopen(file.c_str(), "rb"));
+  if (!handle) return std::nullopt;
+  std::string text;
+  char buffer[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, handle.get())) > 0) text.append(buffer, got);
+  if (std::ferror(handle.get())) return std::nullopt;
+  return SplitHelpText(text);
+}
+
+}  // namespace korindel::platform
