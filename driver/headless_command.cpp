@@ -1,0 +1,134 @@
+#include "driver/headless_command.h"
+
+#include <charconv>
+#include <cstdio>
+#include <memory>
+
+namespace korindel::driver {
+namespace {
+
+std::optional<int> Number(std::string_view text, int least, int most) {
+  int value = 0;
+  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || stop != text.data() + text.size() || value < least ||
+      value > most) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+  const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rb"),
+                                                                &std::fclose);
+  if (!file) return std::nullopt;
+  std::string text;
+  char buffer[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, got);
+  if (std::ferror(file.get())) return std::nullopt;
+  return text;
+}
+
+HeadlessOptionsOrError Error(std::string message) {
+  return {std::nullopt, std::move(message)};
+}
+
+}  // namespace
+
+std::optional<double> ParseTimeOfDay(std::string_view text) {
+  if (text.size() != 8 || text[2] != ':' || text[5] != ':') return std::nullopt;
+  const auto hours = Number(text.substr(0, 2), 0, 23);
+  const auto minutes = Number(text.substr(3, 2), 0, 59);
+  const auto seconds = Number(text.substr(6, 2), 0, 59);
+  if (!hours || !minutes || !seconds) return std::nullopt;
+  return *hours * 3600.0 + *minutes * 60.0 + *seconds;
+}
+
+HeadlessOptionsOrError ParseHeadlessOptions(const std::vector<std::string_view>& args) {
+  HeadlessOptions options;
+  bool headless = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (arg == "--headless") {
+      headless = true;
+      continue;
+    }
+    if (arg == "--champion") {
+      options.settings.champion = true;
+      continue;
+    }
+    if (arg != "--script" && arg != "--dir" && arg != "--out" && arg != "--clock" &&
+        arg != "--start") {
+      return Error("unknown argument '" + std::string(arg) + "'");
+    }
+    if (i + 1 == args.size()) return Error(std::string(arg) + " needs a value");
+    const std::string_view value = args[++i];
+    if (arg == "--script") {
+      options.script_file = value;
+    } else if (arg == "--dir") {
+      options.settings.data_directory = value;
+    } else if (arg == "--out") {
+      options.settings.output_directory = value;
+    } else if (arg == "--clock") {
+      const auto start_s = ParseTimeOfDay(value);
+      if (!start_s)
+        return Error("--clock wants a time of day HH:MM:SS, not '" + std::string(value) + "'");
+      options.settings.start_clock_s = *start_s;
+    } else {
+      const auto digit = Number(value, 0, 9);
+      if (!digit || value.size() != 1) {
+        return Error("--start wants a digit 0 to 9, not '" + std::string(value) + "'");
+      }
+      options.settings.start_dispatch_code = '0' + *digit;
+    }
+  }
+  if (!headless) return Error("only --headless runs are built so far");
+  if (options.script_file.empty()) return Error("--headless needs --script FILE");
+  return {std::move(options), {}};
+}
+
+int RunHeadlessCommand(const std::vector<std::string_view>& args, const ProgramRegistry& registry,
+                       const RunOutput& output) {
+  const HeadlessOptionsOrError parsed = ParseHeadlessOptions(args);
+  if (!parsed.options) {
+    output.err("korindel-play: " + parsed.error + "\n" + std::string(kHeadlessUsage));
+    return kExitUsage;
+  }
+  const HeadlessOptions& options = *parsed.options;
+  std::error_code error;
+  if (!std::filesystem::is_directory(options.settings.data_directory, error)) {
+    output.err("korindel-play: the data directory " + options.settings.data_directory.string() +
+               " does not exist\n");
+    return kExitUsage;
+  }
+  std::filesystem::create_directories(options.settings.output_directory, error);
+  if (!std::filesystem::is_directory(options.settings.output_directory, error)) {
+    output.err("korindel-play: cannot make the output directory " +
+               options.settings.output_directory.string() + "\n");
+    return kExitUsage;
+  }
+  const auto text = ReadFile(options.script_file);
+  if (!text) {
+    output.err("korindel-play: cannot read the script " + options.script_file.string() + "\n");
+    return kExitUsage;
+  }
+  const ParsedScript script = ParseScript(*text);
+  if (!script.ok()) {
+    for (const std::string& message : script.errors) {
+      output.err(options.script_file.string() + ": " + message + "\n");
+    }
+    return kExitUsage;
+  }
+  const RunReport report = RunScript(registry, script.steps, options.settings, output);
+  switch (report.status) {
+    case RunStatus::kCompleted:
+      return kExitCompleted;
+    case RunStatus::kFailed:
+      return kExitFailed;
+    case RunStatus::kNothingToRun:
+      return kExitNothingToRun;
+  }
+  return kExitFailed;
+}
+
+}  // namespace korindel::driver

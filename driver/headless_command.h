@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver/program_registry.h"
+#include "driver/script_runner.h"
+
+namespace korindel::driver {
+
+// korindel-play --headless --script FILE [--dir DIR] [--out DIR]
+//               [--clock HH:MM:SS] [--start N] [--champion]
+struct HeadlessOptions {
+  std::filesystem::path script_file;
+  RunSettings settings;
+};
+
+struct HeadlessOptionsOrError {
+  std::optional<HeadlessOptions> options;
+  std::string error;  // what is wrong with the command line, when options is empty
+};
+
+inline constexpr std::string_view kHeadlessUsage =
+    "usage: korindel-play --headless --script FILE [--dir DIR] [--out DIR] "
+    "[--clock HH:MM:SS] [--start N] [--champion]\n";
+
+// Exit codes of a headless run.
+inline constexpr int kExitCompleted = 0;
+inline constexpr int kExitFailed = 1;
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitNothingToRun = 3;
+
+// Reads the arguments after the program's name, "--headless" among them.
+HeadlessOptionsOrError ParseHeadlessOptions(const std::vector<std::string_view>& args);
+
+// Seconds since midnight for "HH:MM:SS", or nothing when it is not a time of day.
+std::optional<double> ParseTimeOfDay(std::string_view text);
+
+// The whole headless command: reads the script, runs it, gives the exit code.
+int RunHeadlessCommand(const std::vector<std::string_view>& args, const ProgramRegistry& registry,
+                       const RunOutput& output);
+
+}  // namespace korindel::driver

@@ -1,0 +1,34 @@
+#include "driver/run_programs.h"
+
+#include "platform/stop_running.h"
+
+namespace korindel::driver {
+
+ChainOutcome RunPrograms(const ProgramRegistry& registry, common::ProgramContext& context,
+                         const std::function<void(int dispatch_code)>& program_starting) {
+  ChainOutcome outcome;
+  for (;;) {
+    const int code = context.handoff.Read(state::HandoffBlock::kDispatchByte);
+    outcome.last_dispatch_code = code;
+    if (code == common::kDispatchStop) {
+      outcome.end = ChainEnd::kStopCode;
+      return outcome;
+    }
+    const auto program = registry.Make(code);
+    if (!program) {
+      outcome.end = ChainEnd::kNoProgram;
+      return outcome;
+    }
+    ++outcome.programs_started;
+    try {
+      if (program_starting) program_starting(code);
+      program->Run(context);
+    } catch (const platform::StopRunning&) {
+      outcome.last_dispatch_code = context.handoff.Read(state::HandoffBlock::kDispatchByte);
+      outcome.end = ChainEnd::kStopped;
+      return outcome;
+    }
+  }
+}
+
+}  // namespace korindel::driver

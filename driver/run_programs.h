@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+#include "common/program.h"
+#include "driver/program_registry.h"
+
+namespace korindel::driver {
+
+enum class ChainEnd {
+  kStopCode,   // byte 16 said '9'
+  kNoProgram,  // byte 16 named a program we do not have ('5' among them)
+  kStopped,    // the front end stopped the run in the middle of a program
+};
+
+struct ChainOutcome {
+  ChainEnd end = ChainEnd::kStopCode;
+  int programs_started = 0;
+  int last_dispatch_code = 0;  // byte 16 when the chain ended
+};
+
+// Runs the program that byte 16 names, then the next, in the same machine
+// (so the screen carries over) until byte 16 is '9' or names no program.
+// program_starting, when given, hears each dispatch code before its program runs.
+ChainOutcome RunPrograms(const ProgramRegistry& registry, common::ProgramContext& context,
+                         const std::function<void(int dispatch_code)>& program_starting = {});
+
+}  // namespace korindel::driver

@@ -1,0 +1,197 @@
+#include "driver/script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+
+#include "platform/code_page_437.h"
+#include "platform/typed_keys.h"
+
+namespace korindel::driver {
+namespace {
+
+struct Token {
+  std::string text;
+  bool quoted = false;
+};
+
+// A line's command was not understood; the message says why.
+struct LineError {
+  std::string message;
+};
+
+std::vector<Token> SplitLine(std::string_view line) {
+  std::vector<Token> tokens;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    if (line[i] == ' ' || line[i] == '\t') {
+      ++i;
+      continue;
+    }
+    Token token;
+    if (line[i] == '"') {
+      token.quoted = true;
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        const char c = line[i++];
+        if (c == '"') {
+          closed = true;
+          break;
+        }
+        if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) {
+          token.text += line[i++];
+        } else {
+          token.text += c;
+        }
+      }
+      if (!closed) throw LineError{"a text in double quotes is not closed"};
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t') token.text += line[i++];
+    }
+    tokens.push_back(std::move(token));
+  }
+  return tokens;
+}
+
+// UTF-8 as the PC's code page 437, refusing characters the PC cannot show.
+std::string ToCodePage437(std::string_view utf8) {
+  const std::string bytes = platform::Utf8ToCodePage437(utf8);
+  if (std::count(bytes.begin(), bytes.end(), '?') != std::count(utf8.begin(), utf8.end(), '?')) {
+    throw LineError{"\"" + std::string(utf8) + "\" holds a character the PC cannot show"};
+  }
+  return bytes;
+}
+
+double Seconds(const Token& token) {
+  double value = 0.0;
+  const char* end = token.text.data() + token.text.size();
+  const auto [stop, error] = std::from_chars(token.text.data(), end, value);
+  if (token.quoted || error != std::errc() || stop != end || !std::isfinite(value) || value < 0) {
+    throw LineError{"'" + token.text + "' is not a number of seconds"};
+  }
+  return value;
+}
+
+int Count(const Token& token) {
+  int value = 0;
+  const char* end = token.text.data() + token.text.size();
+  const auto [stop, error] = std::from_chars(token.text.data(), end, value);
+  if (token.quoted || error != std::errc() || stop != end || value < 1) {
+    throw LineError{"'" + token.text + "' is not a count of 1 or more"};
+  }
+  return value;
+}
+
+const Token& QuotedText(const std::vector<Token>& args, std::string_view command) {
+  if (args.empty() || !args[0].quoted) {
+    throw LineError{std::string(command) + " needs a text in double quotes"};
+  }
+  return args[0];
+}
+
+void ArgumentCount(const std::vector<Token>& args, std::size_t least, std::size_t most,
+                   std::string_view usage) {
+  if (args.size() < least || args.size() > most) {
+    throw LineError{"expected: " + std::string(usage)};
+  }
+}
+
+platform::KeyPress KeyOfName(const Token& token) {
+  if (!token.quoted) {
+    if (const auto named = platform::NamedKey(token.text)) return *named;
+  }
+  const std::string character = ToCodePage437(token.text);
+  if (character.size() != 1) throw LineError{"'" + token.text + "' is not a key"};
+  return platform::KeyForCharacter(static_cast<std::uint8_t>(character[0]));
+}
+
+std::string FileName(const Token& token) {
+  const std::filesystem::path path(token.text);
+  const bool climbs =
+      std::any_of(path.begin(), path.end(), [](const auto& p) { return p == ".."; });
+  if (token.text.empty() || path.is_absolute() || climbs) {
+    throw LineError{"'" + token.text + "' is not a file name inside the output directory"};
+  }
+  return token.text;
+}
+
+Step ParseStep(const std::string& command, const std::vector<Token>& args) {
+  if (command == "wait") {
+    ArgumentCount(args, 1, 2, "wait \"TEXT\" [SECONDS]");
+    WaitStep wait{ToCodePage437(QuotedText(args, command).text)};
+    if (args.size() == 2) wait.limit_s = Seconds(args[1]);
+    return wait;
+  }
+  if (command == "sleep") {
+    ArgumentCount(args, 1, 1, "sleep SECONDS");
+    return SleepStep{Seconds(args[0])};
+  }
+  if (command == "type") {
+    ArgumentCount(args, 1, 1, "type \"TEXT\"");
+    PressStep press;
+    for (const char c : ToCodePage437(QuotedText(args, command).text)) {
+      press.keys.push_back(platform::KeyForCharacter(static_cast<std::uint8_t>(c)));
+    }
+    return press;
+  }
+  if (command == "key") {
+    ArgumentCount(args, 1, 2, "key NAME [COUNT]");
+    const platform::KeyPress key = KeyOfName(args[0]);
+    const int count = args.size() == 2 ? Count(args[1]) : 1;
+    return PressStep{std::vector<platform::KeyPress>(static_cast<std::size_t>(count), key)};
+  }
+  if (command == "pace") {
+    ArgumentCount(args, 1, 1, "pace SECONDS");
+    return PaceStep{Seconds(args[0])};
+  }
+  if (command == "expect") {
+    ArgumentCount(args, 1, 1, "expect \"TEXT\"");
+    return ExpectStep{ToCodePage437(QuotedText(args, command).text)};
+  }
+  const std::pair<std::string_view, DumpKind> dumps[] = {
+      {"screen", DumpKind::kScreenText}, {"shot", DumpKind::kShot}, {"pixels", DumpKind::kPixels}};
+  for (const auto& [name, kind] : dumps) {
+    if (command == name) {
+      ArgumentCount(args, 1, 1, std::string(name) + " NAME");
+      return DumpStep{kind, FileName(args[0])};
+    }
+  }
+  if (command == "handoff" || command == "end") {
+    ArgumentCount(args, 0, 0, command);
+    if (command == "end") return EndStep{};
+    return HandoffStep{};
+  }
+  throw LineError{"unknown command '" + command + "'"};
+}
+
+}  // namespace
+
+ParsedScript ParseScript(std::string_view text) {
+  ParsedScript script;
+  int line_number = 0;
+  while (!text.empty()) {
+    const auto newline = text.find('\n');
+    std::string_view line = text.substr(0, newline);
+    text = newline == std::string_view::npos ? std::string_view() : text.substr(newline + 1);
+    ++line_number;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const auto first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos || line[first] == '#') continue;
+    try {
+      std::vector<Token> tokens = SplitLine(line);
+      if (tokens[0].quoted) throw LineError{"a line starts with a command, not a text"};
+      const std::string command = tokens[0].text;
+      tokens.erase(tokens.begin());
+      script.steps.push_back(
+          {line_number, std::string(line.substr(first)), ParseStep(command, tokens)});
+    } catch (const LineError& error) {
+      script.errors.push_back("line " + std::to_string(line_number) + ": " + error.message);
+    }
+  }
+  return script;
+}
+
+}  // namespace korindel::driver

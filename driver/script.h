@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/keyboard.h"
+
+namespace korindel::driver {
+
+// Let the program take every key already typed, then run until the text
+// (code page 437) is on the screen, for at most limit_s of virtual time.
+struct WaitStep {
+  std::string text;
+  double limit_s = 600.0;
+};
+// Let virtual time pass.
+struct SleepStep {
+  double duration_s = 0.0;
+};
+// Keys for the program to take, in order (from type or key).
+struct PressStep {
+  std::vector<platform::KeyPress> keys;
+};
+// The least virtual time between two keys the program is given.
+struct PaceStep {
+  double pace_s = 0.0;
+};
+// The text (code page 437) must be on the screen now.
+struct ExpectStep {
+  std::string text;
+};
+enum class DumpKind { kScreenText, kShot, kPixels };
+// Write what the screen shows to a file in the output directory.
+struct DumpStep {
+  DumpKind kind = DumpKind::kScreenText;
+  std::string name;
+};
+// Print the 16 bytes of the hand-off block.
+struct HandoffStep {};
+// Stop the run here.
+struct EndStep {};
+
+using Step = std::variant<WaitStep, SleepStep, PressStep, PaceStep, ExpectStep, DumpStep,
+                          HandoffStep, EndStep>;
+
+struct ScriptStep {
+  int line = 0;        // 1-based line of the script
+  std::string source;  // the line as written, for messages
+  Step step;
+};
+
+struct ParsedScript {
+  std::vector<ScriptStep> steps;
+  std::vector<std::string> errors;  // "line N: ..." for each bad line
+  bool ok() const { return errors.empty(); }
+};
+
+// Reads a script: one command a line, "#" comments and blank lines skipped.
+ParsedScript ParseScript(std::string_view text);
+
+}  // namespace korindel::driver

@@ -1,0 +1,72 @@
+#include "driver/script_runner.h"
+
+#include <exception>
+
+#include "driver/prepare_handoff.h"
+#include "driver/run_programs.h"
+#include "driver/script_director.h"
+#include "platform/headless/headless_front_end.h"
+#include "platform/machine.h"
+#include "platform/screen_text.h"
+
+namespace korindel::driver {
+namespace {
+
+std::string DispatchName(int code) {
+  std::string name = std::to_string(code);
+  if (code > ' ' && code < 127) name += std::string(" ('") + static_cast<char>(code) + "')";
+  return name;
+}
+
+}  // namespace
+
+std::string HandoffLine(const state::HandoffBlock::Bytes& bytes) {
+  std::string line;
+  for (const std::uint8_t byte : bytes) {
+    if (!line.empty()) line += ' ';
+    line += std::to_string(byte);
+  }
+  return line;
+}
+
+RunReport RunScript(const ProgramRegistry& registry, const std::vector<ScriptStep>& steps,
+                    const RunSettings& settings, const RunOutput& output) {
+  state::HandoffFile handoff(settings.data_directory / kHandoffFileName);
+  PrepareHandoff(handoff, settings.start_dispatch_code, settings.champion);
+
+  platform::HeadlessFrontEnd front_end(settings.start_clock_s);
+  platform::Machine machine(front_end);
+  ScriptDirector director(steps, front_end.virtual_clock(), handoff, settings.output_directory,
+                          output.out);
+  front_end.set_director(&director);
+  common::ProgramContext context{machine, handoff, settings.data_directory};
+
+  RunReport report;
+  ChainOutcome chain;
+  try {
+    chain = RunPrograms(registry, context, [&](int) { director.ProgramStarting(); });
+  } catch (const std::exception& error) {
+    director.Fail(std::string("the program stopped with an error: ") + error.what());
+  }
+  report.programs_started = chain.programs_started;
+
+  if (director.stop() == ScriptDirector::Stop::kNone && chain.end != ChainEnd::kStopped) {
+    if (chain.programs_started == 0) {
+      report.status = RunStatus::kNothingToRun;
+      output.err("nothing to run: no program answers to dispatch code " +
+                 DispatchName(chain.last_dispatch_code) + "\n");
+    } else {
+      director.FinishAfterPrograms(machine);
+    }
+  }
+  if (director.stop() == ScriptDirector::Stop::kFailed) {
+    report.status = RunStatus::kFailed;
+    output.err(director.failure() + "\nThe screen:\n" + platform::ScreenAsUtf8(machine.video()));
+  }
+  report.handoff = handoff.bytes();
+  report.virtual_s = front_end.virtual_clock().elapsed();
+  output.out(HandoffLine(report.handoff) + "\n");
+  return report;
+}
+
+}  // namespace korindel::driver

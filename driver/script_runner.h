@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "driver/program_registry.h"
+#include "driver/script.h"
+#include "state/handoff_block.h"
+
+namespace korindel::driver {
+
+struct RunSettings {
+  std::filesystem::path data_directory = ".";    // korindel.dat, HELP/, the hand-off file
+  std::filesystem::path output_directory = ".";  // screens, shots and pixels
+  double start_clock_s = 12 * 3600.0;            // the time of day when the run starts
+  int start_dispatch_code = '0';
+  bool champion = false;
+};
+
+// Where a run's messages go: out for what the script asks to print, err
+// for what went wrong.
+struct RunOutput {
+  std::function<void(std::string_view)> out;
+  std::function<void(std::string_view)> err;
+};
+
+enum class RunStatus { kCompleted, kFailed, kNothingToRun };
+
+struct RunReport {
+  RunStatus status = RunStatus::kCompleted;
+  state::HandoffBlock::Bytes handoff{};
+  double virtual_s = 0.0;  // virtual time the run took
+  int programs_started = 0;
+};
+
+// The hand-off block as one line: bytes 1 to 16, separated by blanks.
+std::string HandoffLine(const state::HandoffBlock::Bytes& bytes);
+
+// Runs the programs from the one the settings name, one after another on one
+// headless machine, while the script types, waits and looks at the screen.
+// Ends when byte 16 is '9' or names no program, at "end", or when the script
+// is used up and the program asks for a key that is not there; then prints
+// the hand-off block.
+RunReport RunScript(const ProgramRegistry& registry, const std::vector<ScriptStep>& steps,
+                    const RunSettings& settings, const RunOutput& output);
+
+}  // namespace korindel::driver
