@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -56,6 +57,7 @@ class TestFrontEnd final : public platform::FrontEnd {
   }
 
   void KeyQueueEmpty(platform::Machine& machine) override {
+    if (on_key_wait_) on_key_wait_(machine);
     if (keys_.empty()) throw ScriptRanOut("the program asked for a key after the test's keys");
     machine.keys().Push(keys_.front());
     keys_.pop_front();
@@ -69,6 +71,12 @@ class TestFrontEnd final : public platform::FrontEnd {
     for (const char character : text) Press(Key(character));
   }
 
+  // Called whenever the program finds the key queue empty, before the next
+  // scripted key goes in: a test looks at the screen the player sees then.
+  void OnKeyWait(std::function<void(const platform::Machine&)> look) {
+    on_key_wait_ = std::move(look);
+  }
+
   std::size_t keys_left() const { return keys_.size(); }
   long idles() const { return idles_; }
   void set_idle_limit(long limit) { idle_limit_ = limit; }
@@ -76,6 +84,7 @@ class TestFrontEnd final : public platform::FrontEnd {
  private:
   platform::VirtualClock clock_;
   std::deque<platform::KeyPress> keys_;
+  std::function<void(const platform::Machine&)> on_key_wait_;
   long idles_ = 0;
   long idle_limit_ = kDefaultIdleLimit;
 };
