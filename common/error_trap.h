@@ -1,0 +1,71 @@
+#pragma once
+
+#include <new>
+#include <string>
+#include <utility>
+
+#include "common/utility_routines.h"
+#include "platform/machine.h"
+#include "state/disk.h"
+#include "state/handoff_block.h"
+
+namespace korindel::common {
+
+// How one program answers an error: what it shows and how it carries on
+// after the player has put a printer or a drive right.
+struct ErrorTrapPolicy {
+  enum class AfterRetry { kRepeatStep, kPlainExit };
+  bool switch_to_text_mode = false;  // the graphics chapters go back to 80 columns first
+  int retry_box_colour = 0x70;
+  AfterRetry after_retry = AfterRetry::kRepeatStep;
+};
+
+// What the trap says for an error number, and whether the player can put
+// it right and retry.
+struct ErrorMessage {
+  std::string text;
+  bool retry = false;
+};
+ErrorMessage MessageForError(int error_number);
+
+// The error trap every program installs first: a failure the machine
+// reports (a drive not ready, a full disk, memory exhausted) is named in
+// words, and the game either stops in order or lets the player retry.
+class ErrorTrap {
+ public:
+  ErrorTrap(platform::Machine& machine, UtilityRoutines& routines, state::HandoffBlock& handoff,
+            ErrorTrapPolicy policy)
+      : machine_(machine), routines_(routines), handoff_(handoff), policy_(policy) {}
+
+  // Runs a step that may fail. After an error the player can retry, the
+  // step runs again (or the program ends, by the program's policy); an
+  // error that cannot be put right ends the game through the abort exit.
+  template <typename Step>
+  decltype(auto) Guard(Step&& step) {
+    for (;;) {
+      try {
+        return std::forward<Step>(step)();
+      } catch (const state::DiskError& error) {
+        Handle(error.number());
+      } catch (const std::bad_alloc&) {
+        Handle(state::dos_error::kOutOfMemory);
+      }
+    }
+  }
+
+  // Shows the error; returns only when the failed step is to be repeated.
+  void Handle(int error_number);
+
+  // Whether a retry box has been shown: the launcher and chapter three
+  // write their later texts in the box's colour from then on.
+  bool retry_box_shown() const { return retry_box_shown_; }
+
+ private:
+  platform::Machine& machine_;
+  UtilityRoutines& routines_;
+  state::HandoffBlock& handoff_;
+  ErrorTrapPolicy policy_;
+  bool retry_box_shown_ = false;
+};
+
+}  // namespace korindel::common
