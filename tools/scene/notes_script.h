@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/machine.h"
+#include "platform/music/play_macro.h"
+
+namespace korindel::scene {
+
+// Runs PLAY "...", SOUND frequency,ticks and BEEP statements with literal
+// arguments on the virtual PC, in order and with the music state carried
+// over, and keeps every note the speaker queued.
+class NotesScript {
+ public:
+  NotesScript() : machine_(front_end_) {}
+
+  // Runs a whole file's text; stops at the first error, which it returns
+  // with its line number.
+  std::string Run(std::string_view text);
+
+  const std::vector<platform::NoteEvent>& notes() const { return notes_; }
+  // One note a line: frequency in Hz, sounding seconds, silent seconds.
+  std::string NoteListing() const;
+
+ private:
+  // Time on a virtual clock that moves one tick of the PC's timer a wait.
+  class TickingFrontEnd final : public platform::FrontEnd {
+   public:
+    const platform::Clock& clock() const override { return clock_; }
+    void Idle(platform::Machine&) override { clock_.Advance(1.0 / platform::kTicksPerSecond); }
+
+   private:
+    platform::VirtualClock clock_;
+  };
+
+  std::string RunLine(std::string_view line);
+  std::string RunStatement(std::string_view statement);
+
+  TickingFrontEnd front_end_;
+  platform::Machine machine_;
+  std::vector<platform::NoteEvent> notes_;
+};
+
+}  // namespace korindel::scene
