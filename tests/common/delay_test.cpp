@@ -1,0 +1,78 @@
+#include "common/delay.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/test_machine.h"
+
+namespace korindel::common {
+namespace {
+
+using testing::TestMachine;
+
+constexpr double kTick_s = 1.0 / platform::kTicksPerSecond;
+
+struct DelayCase {
+  const char* name;
+  double start_s;
+  float delay_s;
+  double ends_at_s;  // the first tick at or after this time of day
+};
+
+class Delay : public ::testing::TestWithParam<DelayCase> {};
+
+TEST_P(Delay, WaitsUntilTheClockReachesTheTarget) {
+  const DelayCase& given = GetParam();
+  TestMachine test(given.start_s);
+  common::Delay(test.machine, given.delay_s);
+  const double now = test.machine.precise_time();
+  EXPECT_GE(test.machine.Timer(), static_cast<float>(given.ends_at_s) - 1e-3f) << now;
+  EXPECT_LT(now, given.ends_at_s + 2 * kTick_s) << now;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Delay,
+    ::testing::Values(DelayCase{"TwoSecondsAtNoon", 43200.0, 2.0f, 43202.0},
+                      DelayCase{"TwoSecondsAcrossMidnight", 86399.5, 2.0f, 1.5},
+                      DelayCase{"ZeroReturnsAtOnce", 43200.0, 0.0f, 43200.0},
+                      DelayCase{"NegativeReturnsAtOnce", 43200.0, -5.0f, 43200.0}),
+    [](const auto& case_info) { return std::string(case_info.param.name); });
+
+TEST(DelayAcrossMidnight, WaitsForMidnightBeforeCountingOnFromIt) {
+  TestMachine test(86399.5);
+  common::Delay(test.machine, 2.0f);
+  // Half a second to midnight and 1.5 s after it: about 36 ticks, not a day.
+  EXPECT_NEAR(test.front_end.virtual_clock().elapsed(), 2.0, 2 * kTick_s);
+}
+
+struct LastTickCase {
+  const char* name;
+  double start_s;
+  float delay_s;
+};
+
+class DelayEndingAtMidnight : public ::testing::TestWithParam<LastTickCase> {};
+
+// The clock's last tick of the day comes just before 86400, so a target
+// between it and midnight would never be reached: the wait ends at midnight.
+TEST_P(DelayEndingAtMidnight, EndsAtMidnightInsteadOfWaitingADay) {
+  TestMachine test(GetParam().start_s);
+  test.front_end.set_idle_limit(1000);
+  common::Delay(test.machine, GetParam().delay_s);
+  EXPECT_LT(test.machine.precise_time(), 2 * kTick_s);
+  EXPECT_LT(test.front_end.virtual_clock().elapsed(), GetParam().delay_s + 2 * kTick_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DelayEndingAtMidnight,
+                         ::testing::Values(LastTickCase{"ExactlyMidnight", 86399.5, 0.5f},
+                                           LastTickCase{"PastTheLastTick", 86399.0, 0.98f}),
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
+
+TEST(DelayLongerThanADay, EndsAtTheNextMidnightInsteadOfHanging) {
+  TestMachine test(86000.0);
+  test.front_end.set_idle_limit(20000);
+  common::Delay(test.machine, 200000.0f);
+  EXPECT_LT(test.machine.precise_time(), 2 * kTick_s);
+}
+
+}  // namespace
+}  // namespace korindel::common
