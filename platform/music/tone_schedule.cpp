@@ -12,6 +12,10 @@ double ClockDifference(double later_s, double earlier_s) {
   return std::fmod(std::fmod(later_s - earlier_s, kSecondsPerDay) + kSecondsPerDay, kSecondsPerDay);
 }
 
+// Clock readings are sums of many small steps; a note of one tick must be
+// over after one tick, not a rounding error later.
+constexpr double kTimeSlack_s = 1e-9;
+
 int ItemsOf(const NoteEvent& note) {
   return note.silent_s > 0.0 ? 2 : 1;
 }
@@ -55,20 +59,20 @@ void ToneSchedule::Append(const NoteEvent& note) {
 }
 
 bool ToneSchedule::Heard(double clock_s) const {
-  return LineTime(clock_s) >= heard_at_s_;
+  return LineTime(clock_s) + kTimeSlack_s >= heard_at_s_;
 }
 
 int ToneSchedule::NotesWaiting(double clock_s) const {
   const double now_s = LineTime(clock_s);
   return static_cast<int>(std::count_if(items_.begin(), items_.end(), [now_s](const Item& item) {
-    return item.starts_note && item.start_s > now_s;
+    return item.starts_note && item.start_s > now_s + kTimeSlack_s;
   }));
 }
 
 int ToneSchedule::ItemsLeft(double clock_s) const {
   const double now_s = LineTime(clock_s);
   return static_cast<int>(std::count_if(items_.begin(), items_.end(), [now_s](const Item& item) {
-    return item.start_s + item.duration_s > now_s;
+    return item.start_s + item.duration_s > now_s + kTimeSlack_s;
   }));
 }
 
