@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/clock.h"
+#include "platform/headless/headless_front_end.h"
 #include "platform/machine.h"
 #include "platform/music/play_macro.h"
 
@@ -26,20 +26,11 @@ class NotesScript {
   std::string NoteListing() const;
 
  private:
-  // Time on a virtual clock that moves one tick of the PC's timer a wait.
-  class TickingFrontEnd final : public platform::FrontEnd {
-   public:
-    const platform::Clock& clock() const override { return clock_; }
-    void Idle(platform::Machine&) override { clock_.Advance(1.0 / platform::kTicksPerSecond); }
-
-   private:
-    platform::VirtualClock clock_;
-  };
-
   std::string RunLine(std::string_view line);
   std::string RunStatement(std::string_view statement);
 
-  TickingFrontEnd front_end_;
+  // Time moves one tick of the PC's timer each time the speaker waits.
+  platform::HeadlessFrontEnd front_end_;
   platform::Machine machine_;
   std::vector<platform::NoteEvent> notes_;
 };

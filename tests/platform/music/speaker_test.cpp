@@ -2,42 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/headless/headless_front_end.h"
 #include "platform/machine.h"
 
 namespace korindel::platform {
 namespace {
 
-constexpr double kTick_s = 1.0 / kTicksPerSecond;
-
-// A virtual clock that moves one tick of the PC's timer each time the
-// program waits, and counts the waits.
-class TickingFrontEnd final : public FrontEnd {
- public:
-  explicit TickingFrontEnd(double start_s) : clock_(start_s) {}
-  const Clock& clock() const override { return clock_; }
-  void Idle(Machine&) override {
-    clock_.Advance(kTick_s);
-    ++idles_;
-  }
-  VirtualClock& virtual_clock() { return clock_; }
-  const VirtualClock& virtual_clock() const { return clock_; }
-  int idles() const { return idles_; }
-
- private:
-  VirtualClock clock_;
-  int idles_ = 0;
-};
+// The headless front end moves its virtual clock one tick a wait.
+constexpr double kTick_s = HeadlessFrontEnd::kTick_s;
 
 class SpeakerTest : public ::testing::Test {
  protected:
   explicit SpeakerTest(double start_s = 12 * 3600.0) : front_end_(start_s), machine_(front_end_) {}
 
-  double elapsed_s() const { return front_end_.virtual_clock().elapsed(); }
+  double elapsed_s() { return front_end_.virtual_clock().elapsed(); }
   // The call returned on the first tick at or after the moment it waited for.
-  void ExpectReturnedAt(double moment_s) const {
+  void ExpectReturnedAt(double moment_s) {
     EXPECT_GE(elapsed_s(), moment_s - 1e-9);
     EXPECT_LT(elapsed_s(), moment_s + kTick_s);
   }
@@ -46,7 +30,7 @@ class SpeakerTest : public ::testing::Test {
     while (elapsed_s() < until - 1e-9) machine_.Idle();
   }
 
-  TickingFrontEnd front_end_;
+  HeadlessFrontEnd front_end_;
   Machine machine_;
 };
 
@@ -68,12 +52,12 @@ TEST_F(SpeakerTest, ForegroundEndingInAPauseWaitsForThePause) {
 
 TEST_F(SpeakerTest, ModeCommandsAloneDoNotWait) {
   machine_.Play("t180l4");
-  EXPECT_EQ(front_end_.idles(), 0);
+  EXPECT_EQ(front_end_.ticks(), 0);
 }
 
 TEST_F(SpeakerTest, BackgroundReturnsAtOnceAndTheCountFollowsTheClock) {
   machine_.Play("mbt120l4cdef");
-  EXPECT_EQ(front_end_.idles(), 0);
+  EXPECT_EQ(front_end_.ticks(), 0);
   // One note plays; three wait behind it.
   EXPECT_EQ(machine_.QueuedNotes(), 3);
   IdleFor(0.55);
@@ -102,7 +86,7 @@ TEST_F(SpeakerTest, WaitUntilQuietReturnsWhenTheTuneHasSounded) {
 
 TEST_F(SpeakerTest, WaitUntilQuietWithNothingQueuedReturnsAtOnce) {
   machine_.WaitUntilQuiet();
-  EXPECT_EQ(front_end_.idles(), 0);
+  EXPECT_EQ(front_end_.ticks(), 0);
 }
 
 // Sixteen normal notes are 32 items: they fit beside nothing else. Each
@@ -110,7 +94,7 @@ TEST_F(SpeakerTest, WaitUntilQuietWithNothingQueuedReturnsAtOnce) {
 // items (three notes and the fourth's sound) have played.
 TEST_F(SpeakerTest, APlayThatOverfillsTheQueueWaitsForRoom) {
   machine_.Play("mbt120l4" + std::string(16, 'c'));
-  EXPECT_EQ(front_end_.idles(), 0);
+  EXPECT_EQ(front_end_.ticks(), 0);
   machine_.Play(std::string(4, 'c'));
   ExpectReturnedAt(3 * 0.5 + 0.4375);
   EXPECT_EQ(machine_.QueuedNotes(), 16);
@@ -118,7 +102,7 @@ TEST_F(SpeakerTest, APlayThatOverfillsTheQueueWaitsForRoom) {
 
 TEST_F(SpeakerTest, LegatoNotesAreOneItemEach) {
   machine_.Play("mbmlt120l4" + std::string(33, 'c'));
-  EXPECT_EQ(front_end_.idles(), 0);
+  EXPECT_EQ(front_end_.ticks(), 0);
   machine_.Play("c");
   ExpectReturnedAt(0.5);
 }
@@ -154,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Ticks, SpeakerSound,
 // Ten one-tick tones take ten ticks, not a rounding error more.
 TEST_F(SpeakerTest, OneTickTonesTakeOneIdleEach) {
   for (int hz = 100; hz <= 1000; hz += 100) machine_.Sound(hz, 1);
-  EXPECT_EQ(front_end_.idles(), 10);
+  EXPECT_EQ(front_end_.ticks(), 10);
 }
 
 TEST_F(SpeakerTest, SoundWaitsBehindTheBackgroundQueue) {
@@ -221,7 +205,8 @@ TEST_F(SpeakerAtMidnight, ForegroundWaitsAcrossMidnight) {
 TEST_F(SpeakerAtMidnight, SegmentsAcrossMidnightKeepTheirClockTimes) {
   const double start_s = machine_.precise_time();
   machine_.Play("mbo2mll2a");
-  const auto segments = machine_.speaker().SegmentsBetween(start_s, 0.5);
+  const auto segments =
+      machine_.speaker().SegmentsBetween(start_s, std::fmod(start_s + 0.8, kSecondsPerDay));
   ASSERT_EQ(segments.size(), 1u);
   EXPECT_NEAR(segments[0].start_s, start_s, 1e-9);
   EXPECT_NEAR(segments[0].duration_s, 0.8, 1e-9);
