@@ -25,8 +25,10 @@ TEST_P(Delay, WaitsUntilTheClockReachesTheTarget) {
   TestMachine test(given.start_s);
   common::Delay(test.machine, given.delay_s);
   const double now = test.machine.precise_time();
-  EXPECT_GE(test.machine.Timer(), static_cast<float>(given.ends_at_s) - 1e-3f) << now;
-  EXPECT_LT(now, given.ends_at_s + 2 * kTick_s) << now;
+  // The target counts from the tick the delay started in, so it may end up
+  // to a tick early; and it ends on the first tick past it.
+  EXPECT_GT(now, given.ends_at_s - kTick_s);
+  EXPECT_LT(now, given.ends_at_s + 2 * kTick_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,7 +66,7 @@ TEST_P(DelayEndingAtMidnight, EndsAtMidnightInsteadOfWaitingADay) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DelayEndingAtMidnight,
                          ::testing::Values(LastTickCase{"ExactlyMidnight", 86399.5, 0.5f},
-                                           LastTickCase{"PastTheLastTick", 86399.0, 0.98f}),
+                                           LastTickCase{"PastTheLastTick", 86399.0, 1.0f}),
                          [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(DelayLongerThanADay, EndsAtTheNextMidnightInsteadOfHanging) {

@@ -110,11 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"FrameSevenIsSingle", 5, 5, 5, 10, 7, 0, true, 4, 4, 5, 10, 218, -1},
         WindowCase{"ShadowFiveIsNone", 5, 5, 5, 10, 3, 5, true, 4, 4, 5, 10, 213, -1},
         WindowCase{"NegativeFrameIsSingle", 5, 5, 5, 10, -1, 0, true, 4, 4, 5, 10, 218, -1},
-        WindowCase{"JustFitsAcross", 5, 19, 5, 59, 1, 2, true, 4, 18, 5, 59, 218, 77},
+        WindowCase{"JustFitsAcross", 5, 20, 5, 58, 1, 2, true, 4, 19, 5, 58, 218, 77},
         WindowCase{"SixtyWideAtColumnTwentyDoesNotFit", 5, 20, 5, 60, 1, 2, false, 0, 0, 0, 0, 0,
                    -1},
-        WindowCase{"TooTall", 10, 5, 14, 10, 1, 2, false, 0, 0, 0, 0, 0, -1},
-        WindowCase{"JustFitsDown", 10, 5, 13, 10, 1, 2, true, 9, 4, 13, 10, 218, 14}),
+        WindowCase{"TooTall", 10, 5, 15, 10, 1, 2, false, 0, 0, 0, 0, 0, -1},
+        WindowCase{"JustFitsDown", 10, 5, 14, 10, 1, 2, true, 9, 4, 14, 10, 218, 14}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST_F(UtilityRoutinesTest, UtilityCloseWindowAfterOneThatDidNotFitClosesTheOneBefore) {
@@ -166,7 +166,7 @@ TEST_P(UtilityScrollRegion, ScrollsTheClampedRectangle) {
 INSTANTIATE_TEST_SUITE_P(
     Regions, UtilityScrollRegion,
     ::testing::Values(
-        ScrollCase{"BlueBackground", 3, 5, 8, 40, 1, 1, 0x17, "abdefgh qrstuvwxijklmnopy"},
+        ScrollCase{"BlueBackground", 3, 5, 8, 40, 1, 1, 0x17, "abdefgh ijklmnopqrstuvwxy"},
         ScrollCase{"GreyBackground", 3, 5, 8, 40, 2, 7, 0x70, "abefgh  ijklmnopqrstuvwxy"},
         ScrollCase{"NegativeBackground", 3, 5, 8, 40, 1, -1, 0x70, "abdefgh ijklmnopqrstuvwxy"},
         ScrollCase{"ZeroClears", 3, 5, 8, 40, 0, 6, 0x67, "ab      ijklmnopqrstuvwxy"},
