@@ -79,11 +79,12 @@ void ScriptDirector::KeysWanted(platform::Machine& machine) {
   }
 }
 
-void ScriptDirector::ProgramStarting() {
+void ScriptDirector::ProgramStarting(platform::Machine& machine) {
   if (++starts_without_waiting_ > kStartsWithoutWaiting) {
     Fail("the programs keep ending without waiting for a key or the clock");
     StopWith(Stop::kFailed);
   }
+  if (programs_started_++ > 0) Advance(machine);
 }
 
 void ScriptDirector::FinishAfterPrograms(platform::Machine& machine) {

@@ -32,8 +32,9 @@ class ScriptDirector final : public platform::HeadlessDirector {
 
   void Tick(platform::Machine& machine) override;
   void KeysWanted(platform::Machine& machine) override;
-  // Heard before each program starts.
-  void ProgramStarting();
+  // Heard before each program starts. Between two programs the last
+  // screen of the one that ended is still there to be seen.
+  void ProgramStarting(platform::Machine& machine);
   // The programs have ended: what is left of the script looks at the last
   // screen, and waits no longer.
   void FinishAfterPrograms(platform::Machine& machine);
@@ -70,6 +71,7 @@ class ScriptDirector final : public platform::HeadlessDirector {
   bool programs_done_ = false;
   std::optional<double> used_up_at_s_;
   int starts_without_waiting_ = 0;
+  int programs_started_ = 0;
   Stop stop_ = Stop::kNone;
   std::string failure_;
 };

@@ -44,7 +44,7 @@ RunReport RunScript(const ProgramRegistry& registry, const std::vector<ScriptSte
   RunReport report;
   ChainOutcome chain;
   try {
-    chain = RunPrograms(registry, context, [&](int) { director.ProgramStarting(); });
+    chain = RunPrograms(registry, context, [&](int) { director.ProgramStarting(machine); });
   } catch (const std::exception& error) {
     director.Fail(std::string("the program stopped with an error: ") + error.what());
   }

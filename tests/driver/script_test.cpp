@@ -1,0 +1,143 @@
+#include "driver/script.h"
+
+#include <gtest/gtest.h>
+
+namespace korindel::driver {
+namespace {
+
+using platform::KeyPress;
+
+const Step& OnlyStep(const ParsedScript& script) {
+  EXPECT_TRUE(script.ok()) << (script.errors.empty() ? "" : script.errors[0]);
+  EXPECT_EQ(script.steps.size(), 1u);
+  return script.steps.at(0).step;
+}
+
+TEST(ScriptParse, ReadsEveryCommand) {
+  const ParsedScript script = ParseScript(
+      "# a whole session\n"
+      "\n"
+      "wait \"Name?\"\n"
+      "wait \"Age\" 30\n"
+      "sleep 2.5\n"
+      "type \"Bo\"\n"
+      "key Enter\n"
+      "key F3 2\n"
+      "pace 0.25\n"
+      "expect \"Hello\"\n"
+      "screen one.txt\n"
+      "shot one.png\n"
+      "pixels one.pix\n"
+      "handoff\n"
+      "   end   \n");
+  ASSERT_TRUE(script.ok()) << script.errors[0];
+  ASSERT_EQ(script.steps.size(), 13u);
+  EXPECT_EQ(script.steps[0].line, 3);
+  EXPECT_EQ(script.steps[0].source, "wait \"Name?\"");
+  EXPECT_EQ(std::get<WaitStep>(script.steps[0].step).text, "Name?");
+  EXPECT_EQ(std::get<WaitStep>(script.steps[0].step).limit_s, 600.0);
+  EXPECT_EQ(std::get<WaitStep>(script.steps[1].step).limit_s, 30.0);
+  EXPECT_EQ(std::get<SleepStep>(script.steps[2].step).duration_s, 2.5);
+  EXPECT_EQ(std::get<PressStep>(script.steps[3].step).keys,
+            (std::vector<KeyPress>{{48, 'B'}, {24, 'o'}}));
+  EXPECT_EQ(std::get<PressStep>(script.steps[4].step).keys, (std::vector<KeyPress>{{28, 13}}));
+  EXPECT_EQ(std::get<PressStep>(script.steps[5].step).keys,
+            (std::vector<KeyPress>{{61, 0}, {61, 0}}));
+  EXPECT_EQ(std::get<PaceStep>(script.steps[6].step).pace_s, 0.25);
+  EXPECT_EQ(std::get<ExpectStep>(script.steps[7].step).text, "Hello");
+  EXPECT_EQ(std::get<DumpStep>(script.steps[8].step).kind, DumpKind::kScreenText);
+  EXPECT_EQ(std::get<DumpStep>(script.steps[9].step).kind, DumpKind::kShot);
+  EXPECT_EQ(std::get<DumpStep>(script.steps[10].step).kind, DumpKind::kPixels);
+  EXPECT_EQ(std::get<DumpStep>(script.steps[10].step).name, "one.pix");
+  EXPECT_TRUE(std::holds_alternative<HandoffStep>(script.steps[11].step));
+  EXPECT_TRUE(std::holds_alternative<EndStep>(script.steps[12].step));
+  EXPECT_EQ(script.steps[12].line, 15);
+}
+
+TEST(ScriptParse, TextsAreUtf8OnTheScriptAndCodePage437OnTheMachine) {
+  EXPECT_EQ(std::get<WaitStep>(OnlyStep(ParseScript("wait \"£12000\""))).text,
+            "\x9c"
+            "12000");
+  EXPECT_EQ(std::get<ExpectStep>(OnlyStep(ParseScript("expect \"╔═☺\""))).text, "\xC9\xCD\x01");
+  const auto keys = std::get<PressStep>(OnlyStep(ParseScript("type \"£?\""))).keys;
+  EXPECT_EQ(keys, (std::vector<KeyPress>{{0, 156}, {53, '?'}}));
+}
+
+TEST(ScriptParse, QuotesAndBackslashesInsideATextAreEscaped) {
+  EXPECT_EQ(std::get<ExpectStep>(OnlyStep(ParseScript(R"(expect "say \"hi\" \\ ok")"))).text,
+            R"(say "hi" \ ok)");
+}
+
+TEST(ScriptParse, AKeyIsANameOrOneCharacter) {
+  EXPECT_EQ(std::get<PressStep>(OnlyStep(ParseScript("key y"))).keys,
+            (std::vector<KeyPress>{{21, 'y'}}));
+  EXPECT_EQ(std::get<PressStep>(OnlyStep(ParseScript("key \" \" 3"))).keys,
+            (std::vector<KeyPress>(3, {57, ' '})));
+  EXPECT_EQ(std::get<PressStep>(OnlyStep(ParseScript("key #"))).keys,
+            (std::vector<KeyPress>{{4, '#'}}));
+  EXPECT_EQ(std::get<PressStep>(OnlyStep(ParseScript("key pgup"))).keys,
+            (std::vector<KeyPress>{{73, 0}}));
+}
+
+TEST(ScriptParse, WindowsLineEndsAndTabsAreFine) {
+  const ParsedScript script = ParseScript("wait\t\"A\"\r\n\tsleep 1\r\n");
+  ASSERT_TRUE(script.ok());
+  EXPECT_EQ(script.steps.size(), 2u);
+  EXPECT_EQ(script.steps[1].line, 2);
+}
+
+struct BadLine {
+  const char* line;
+  const char* message;
+};
+
+class ScriptParseErrors : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(ScriptParseErrors, NameTheLineAndWhatIsWrong) {
+  const ParsedScript script = ParseScript(std::string("# first\nsleep 1\n") + GetParam().line);
+  ASSERT_EQ(script.errors.size(), 1u);
+  EXPECT_EQ(script.errors[0], std::string("line 3: ") + GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ScriptParseErrors,
+    ::testing::Values(
+        BadLine{"jump 3", "unknown command 'jump'"},
+        BadLine{"wait Name", "wait needs a text in double quotes"},
+        BadLine{"wait \"Name", "a text in double quotes is not closed"},
+        BadLine{"wait \"A\" soon", "'soon' is not a number of seconds"},
+        BadLine{"wait \"A\" -1", "'-1' is not a number of seconds"},
+        BadLine{"wait \"A\" 1 2", "expected: wait \"TEXT\" [SECONDS]"},
+        BadLine{"wait", "expected: wait \"TEXT\" [SECONDS]"},
+        BadLine{"sleep", "expected: sleep SECONDS"},
+        BadLine{"sleep 1e999", "'1e999' is not a number of seconds"},
+        BadLine{"sleep nan", "'nan' is not a number of seconds"},
+        BadLine{"type hello", "type needs a text in double quotes"},
+        BadLine{"type \"€\"", "\"€\" holds a character the PC cannot show"},
+        BadLine{"key", "expected: key NAME [COUNT]"},
+        BadLine{"key Escape", "'Escape' is not a key"},
+        BadLine{"key Enter 0", "'0' is not a count of 1 or more"},
+        BadLine{"key Enter x", "'x' is not a count of 1 or more"},
+        BadLine{"pace", "expected: pace SECONDS"},
+        BadLine{"expect \"A\" 3", "expected: expect \"TEXT\""},
+        BadLine{"screen", "expected: screen NAME"},
+        BadLine{"shot /tmp/a.png", "'/tmp/a.png' is not a file name inside the output directory"},
+        BadLine{"pixels ../a", "'../a' is not a file name inside the output directory"},
+        BadLine{"handoff 1", "expected: handoff"}, BadLine{"end now", "expected: end"},
+        BadLine{"\"wait\"", "a line starts with a command, not a text"}));
+
+TEST(ScriptParseErrors, EveryBadLineIsReportedAndTheGoodOnesKept) {
+  const ParsedScript script = ParseScript("bad\nsleep 1\nworse\n");
+  EXPECT_EQ(script.errors, (std::vector<std::string>{"line 1: unknown command 'bad'",
+                                                     "line 3: unknown command 'worse'"}));
+  EXPECT_EQ(script.steps.size(), 1u);
+  EXPECT_FALSE(script.ok());
+}
+
+TEST(ScriptParse, AnEmptyScriptHasNoSteps) {
+  EXPECT_TRUE(ParseScript("").ok());
+  EXPECT_TRUE(ParseScript("# only a note\n\n  \n").steps.empty());
+}
+
+}  // namespace
+}  // namespace korindel::driver

@@ -1,0 +1,108 @@
+#include "platform/clock.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/random.h"
+
+namespace korindel::platform {
+namespace {
+
+struct TickCase {
+  double seconds;
+  double expected_ticks;  // whole ticks since midnight the program reads
+};
+
+class ClockTickTime : public ::testing::TestWithParam<TickCase> {};
+
+TEST_P(ClockTickTime, RoundsDownToAWholeTickInSinglePrecision) {
+  const float time = TickTime(GetParam().seconds);
+  EXPECT_FLOAT_EQ(time, static_cast<float>(GetParam().expected_ticks / kTicksPerSecond));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ticks, ClockTickTime,
+                         ::testing::Values(TickCase{0.0, 0}, TickCase{0.05, 0},
+                                           TickCase{0.06, 1},  // a tick is 1/18.2 = 0.0549 s
+                                           TickCase{1.0, 18}, TickCase{10.0, 182},
+                                           TickCase{43200.01, 786240},
+                                           TickCase{86399.99, 1572479}));
+
+TEST(ClockTickTime, IsHeldInSinglePrecision) {
+  static_assert(std::is_same_v<decltype(TickTime(0.0)), float>);
+  // Near midnight a float keeps only about 1/128 s, so two adjacent ticks
+  // still read apart.
+  const float one = TickTime(86000.0);
+  const float next = TickTime(86000.0 + 1.0 / kTicksPerSecond + 1e-9);
+  EXPECT_GT(next, one);
+  EXPECT_NEAR(next - one, 1.0 / kTicksPerSecond, 0.01);
+}
+
+TEST(ClockVirtual, StartsWhereToldAndMovesOnlyWhenAdvanced) {
+  VirtualClock clock(8 * 3600.0);
+  EXPECT_DOUBLE_EQ(clock.Now(), 28800.0);
+  EXPECT_DOUBLE_EQ(clock.Now(), 28800.0);
+  clock.Advance(1.5);
+  EXPECT_DOUBLE_EQ(clock.Now(), 28801.5);
+  clock.Advance(-3.0);  // time never runs back
+  EXPECT_DOUBLE_EQ(clock.Now(), 28801.5);
+  EXPECT_DOUBLE_EQ(clock.elapsed(), 1.5);
+}
+
+TEST(ClockVirtual, WrapsAtMidnightButCountsElapsedTimeOn) {
+  VirtualClock clock(86399.0);
+  clock.Advance(2.0);
+  EXPECT_DOUBLE_EQ(clock.Now(), 1.0);
+  EXPECT_DOUBLE_EQ(clock.elapsed(), 2.0);
+  clock.Advance(86400.0 * 2);
+  EXPECT_DOUBLE_EQ(clock.Now(), 1.0);
+  EXPECT_DOUBLE_EQ(clock.elapsed(), 2.0 + 86400.0 * 2);
+}
+
+TEST(ClockVirtual, SetFoldsAnyTimeIntoOneDay) {
+  VirtualClock clock;
+  clock.Set(86400.0 + 5.0);
+  EXPECT_DOUBLE_EQ(clock.Now(), 5.0);
+  clock.Set(-1.0);
+  EXPECT_DOUBLE_EQ(clock.Now(), 86399.0);
+  EXPECT_DOUBLE_EQ(clock.elapsed(), 0.0);
+}
+
+TEST(ClockReal, GivesATimeOfDay) {
+  const double now = RealClock().Now();
+  EXPECT_GE(now, 0.0);
+  EXPECT_LT(now, kSecondsPerDay);
+}
+
+TEST(RandomNumbers, StayInZeroToOne) {
+  Random random(12345);
+  double least = 1.0, most = 0.0, sum = 0.0;
+  constexpr int kDraws = 100000;
+  for (int i = 0; i < kDraws; ++i) {
+    const double value = random.Next();
+    ASSERT_GE(value, 0.0);
+    ASSERT_LT(value, 1.0);
+    least = std::min(least, value);
+    most = std::max(most, value);
+    sum += value;
+  }
+  EXPECT_LT(least, 0.001);
+  EXPECT_GT(most, 0.999);
+  EXPECT_NEAR(sum / kDraws, 0.5, 0.01);
+}
+
+TEST(RandomNumbers, RepeatForTheSameSeedAndDifferForAnother) {
+  Random first(42), second(7);
+  std::vector<double> drawn;
+  for (int i = 0; i < 20; ++i) drawn.push_back(first.Next());
+  first.Seed(42);
+  int same_as_other_seed = 0;
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(first.Next(), drawn[static_cast<std::size_t>(i)]);
+    if (second.Next() == drawn[static_cast<std::size_t>(i)]) ++same_as_other_seed;
+  }
+  EXPECT_EQ(same_as_other_seed, 0);
+}
+
+}  // namespace
+}  // namespace korindel::platform
