@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -129,7 +128,6 @@ TEST(NoteFrequency, AIsFourHundredFortyInOctaveTwoAndOctavesDouble) {
 TEST(GameTunes, EveryStringIsReadToItsEnd) {
   const std::filesystem::path tunes =
       std::filesystem::path(KORINDEL_SOURCE_DIR) / "tests" / "reference" / "tunes";
-  const std::regex play_string(R"(PLAY\s+\"([^\"]*)\")", std::regex::icase);
   int strings = 0;
   for (const auto& entry : std::filesystem::directory_iterator(tunes)) {
     std::ifstream in(entry.path());
@@ -137,8 +135,13 @@ TEST(GameTunes, EveryStringIsReadToItsEnd) {
     text << in.rdbuf();
     const std::string file = text.str();
     PlayState state;
-    for (std::sregex_iterator it(file.begin(), file.end(), play_string), end; it != end; ++it) {
-      const std::string macro = (*it)[1];
+    // The files write every string as PLAY "...".
+    constexpr std::string_view kPlay = "PLAY \"";
+    for (std::size_t at = file.find(kPlay); at != std::string::npos; at = file.find(kPlay, at)) {
+      at += kPlay.size();
+      const std::size_t end = file.find('"', at);
+      ASSERT_NE(end, std::string::npos);
+      const std::string macro = file.substr(at, end - at);
       EXPECT_FALSE(ParsePlay(macro, state).stopped_at.has_value())
           << entry.path().filename() << ": " << macro;
       ++strings;
