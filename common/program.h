@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/machine.h"
+#include "state/disk.h"
 #include "state/handoff_block.h"
 
 namespace korindel::common {
@@ -13,6 +14,8 @@ struct ProgramContext {
   platform::Machine& machine;
   state::HandoffBlock& handoff;
   std::filesystem::path data_directory;
+  // The drive of the player file; the data directory when none is given.
+  state::Disk* disk = nullptr;
 };
 
 // One of the five programs (or a test's own). Run returns when the program

@@ -1,10 +1,12 @@
 #include "driver/game_programs.h"
 
+#include "launcher/launcher.h"
+
 namespace korindel::driver {
 
 ProgramRegistry GamePrograms() {
   ProgramRegistry registry;
-  // No program of the game is written yet.
+  registry.Add(common::kDispatchLauncher, [] { return std::make_unique<launcher::Launcher>(); });
   return registry;
 }
 
