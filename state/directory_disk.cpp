@@ -25,12 +25,22 @@ int DosErrorOf(int error_number) {
       return dos_error::kDiskMediaError;
     case ENOMEM:
       return dos_error::kOutOfMemory;
+    case EAGAIN:
+    case ETIMEDOUT:
+    case ENODEV:
+    case ENXIO:
+    case ENOMEDIUM:
+    case EBUSY:
+      return dos_error::kDiskNotReady;
     case EACCES:
     case EPERM:
     case EROFS:
-      return dos_error::kPathAccessError;
+      return dos_error::kPermissionDenied;
+    case ENOENT:
+    case ENOTDIR:
+      return dos_error::kPathNotFound;
     default:
-      return dos_error::kDiskNotReady;  // the drive is not there as it was
+      return dos_error::kDeviceIoError;
   }
 }
 

@@ -14,11 +14,13 @@ namespace korindel::state {
 namespace dos_error {
 inline constexpr int kOutOfMemory = 7;
 inline constexpr int kFileNotFound = 53;
+inline constexpr int kDeviceIoError = 57;
 inline constexpr int kDiskFull = 61;
 inline constexpr int kTooManyFiles = 67;
+inline constexpr int kPermissionDenied = 70;
 inline constexpr int kDiskNotReady = 71;
 inline constexpr int kDiskMediaError = 72;
-inline constexpr int kPathAccessError = 75;
+inline constexpr int kPathNotFound = 76;
 }  // namespace dos_error
 
 // A failure of the disk, carrying the error number the game's trap shows.

@@ -41,7 +41,10 @@ PlayerRecord PlayerFile::Read(int record_number) {
 }
 
 void PlayerFile::Write(int record_number, const PlayerRecord& record) {
-  if (record_number < 1 || record_number > kMostRecords) return;
+  // Record numbers are 16-bit: a full file takes no more players, and says so.
+  if (record_number < 1 || record_number > kMostRecords) {
+    throw DiskError(dos_error::kDiskFull, "korindel.dat holds no more players");
+  }
   file_->Write(OffsetOf(record_number), record.bytes());
 }
 

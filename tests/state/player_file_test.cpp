@@ -116,18 +116,30 @@ TEST_F(PlayerFileTest, AWriteReplacesOneRecordWholeAndTouchesNoOther) {
 }
 
 TEST_F(PlayerFileTest, DiskErrorsReachTheCallerWithTheirNumber) {
-  disk.FailWith(dos_error::kDiskNotReady);
+  disk.Fail(testing::DiskOperation::kOpen, dos_error::kDiskNotReady);
   try {
     PlayerFile file(disk);
     FAIL() << "opened a file on a drive that is not ready";
   } catch (const DiskError& error) {
     EXPECT_EQ(error.number(), dos_error::kDiskNotReady);
   }
-  disk.FailWith(std::nullopt);
   PlayerFile file(disk);
-  disk.FailWritesAfter(0, dos_error::kDiskFull);
+  disk.Fail(testing::DiskOperation::kWrite, dos_error::kDiskFull);
   EXPECT_THROW(file.Write(1, PlayerRecord::Fresh("Tom", 1, 9, 'M')), DiskError);
   EXPECT_EQ(file.Count(), 0);
+}
+
+TEST_F(PlayerFileTest, AFullFileTakesNoMorePlayersAndSaysSo) {
+  bytes().assign(static_cast<std::size_t>(PlayerFile::kMostRecords) * 36 + 35, ' ');
+  PlayerFile file(disk);
+  EXPECT_EQ(file.Count(), PlayerFile::kMostRecords);
+  try {
+    file.Write(file.Count() + 1, PlayerRecord::Fresh("Tom", 1, 9, 'M'));
+    FAIL() << "wrote a record beyond the last number";
+  } catch (const DiskError& error) {
+    EXPECT_EQ(error.number(), dos_error::kDiskFull);
+  }
+  EXPECT_EQ(bytes().size(), static_cast<std::size_t>(PlayerFile::kMostRecords) * 36 + 35);
 }
 
 TEST(DirectoryDisk, RecordsReachTheRealFile) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,52 +10,68 @@
 
 namespace korindel::testing {
 
-// A disk held in memory whose next operations can be made to fail with a
-// DOS error, to show what the game does on a full disk or an empty drive.
+// What a disk can be asked to do, each of which a test can make fail.
+enum class DiskOperation { kOpen, kLength, kRead, kWrite, kRemove };
+
+// A disk held in memory whose operations fail with a DOS error when a test
+// says so, to show what the game does on a full disk or an empty drive.
 class MemoryDisk final : public state::Disk {
  public:
   using Bytes = std::vector<std::uint8_t>;
 
-  // Fail every open, read and write with this error until cleared.
-  void FailWith(std::optional<int> dos_error) { failure_ = dos_error; }
-  // Let this many more writes through, then fail them with the error.
-  void FailWritesAfter(int writes, int dos_error) {
-    writes_left_ = writes;
-    write_error_ = dos_error;
+  // The operation fails `times` times with the error, after `after` more
+  // of it have gone through.
+  void Fail(DiskOperation operation, int dos_error, int times = 1, int after = 0) {
+    failures_[operation] = {dos_error, times, after};
   }
+  // Every operation fails from now on.
+  void FailEverything(int dos_error) {
+    for (auto op : {DiskOperation::kOpen, DiskOperation::kLength, DiskOperation::kRead,
+                    DiskOperation::kWrite, DiskOperation::kRemove}) {
+      Fail(op, dos_error, 1 << 30);
+    }
+  }
+  void Heal() { failures_.clear(); }
 
   Bytes& file(const std::string& name) { return files_[name]; }
   bool has(const std::string& name) const { return files_.contains(name); }
-  int opens() const { return opens_; }
+  int count(DiskOperation operation) const {
+    const auto it = counts_.find(operation);
+    return it == counts_.end() ? 0 : it->second;
+  }
 
   std::unique_ptr<state::RandomAccessFile> OpenOrCreate(const std::string& name) override {
-    Check();
-    ++opens_;
+    Check(DiskOperation::kOpen);
     return std::make_unique<File>(*this, files_[name]);
   }
   bool Exists(const std::string& name) override { return files_.contains(name); }
   void Remove(const std::string& name) override {
-    Check();
+    Check(DiskOperation::kRemove);
     files_.erase(name);
   }
 
  private:
+  struct Failure {
+    int dos_error = 0;
+    int times = 0;
+    int after = 0;
+  };
+
   class File final : public state::RandomAccessFile {
    public:
     File(MemoryDisk& disk, Bytes& bytes) : disk_(disk), bytes_(bytes) {}
     std::uint64_t Length() override {
-      disk_.Check();
+      disk_.Check(DiskOperation::kLength);
       return bytes_.size();
     }
     void Read(std::uint64_t offset, std::span<std::uint8_t> out) override {
-      disk_.Check();
+      disk_.Check(DiskOperation::kRead);
       for (std::size_t i = 0; i < out.size(); ++i) {
         out[i] = offset + i < bytes_.size() ? bytes_[offset + i] : 0;
       }
     }
     void Write(std::uint64_t offset, std::span<const std::uint8_t> in) override {
-      disk_.Check();
-      disk_.CheckWrite();
+      disk_.Check(DiskOperation::kWrite);
       if (bytes_.size() < offset + in.size()) bytes_.resize(offset + in.size(), 0);
       std::copy(in.begin(), in.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(offset));
     }
@@ -66,20 +81,23 @@ class MemoryDisk final : public state::Disk {
     Bytes& bytes_;
   };
 
-  void Check() const {
-    if (failure_) throw state::DiskError(*failure_, "the test's disk fails");
-  }
-  void CheckWrite() {
-    if (!writes_left_) return;
-    if (*writes_left_ == 0) throw state::DiskError(write_error_, "the test's disk is full");
-    --*writes_left_;
+  void Check(DiskOperation operation) {
+    ++counts_[operation];
+    const auto it = failures_.find(operation);
+    if (it == failures_.end()) return;
+    Failure& failure = it->second;
+    if (failure.after > 0) {
+      --failure.after;
+      return;
+    }
+    if (failure.times <= 0) return;
+    --failure.times;
+    throw state::DiskError(failure.dos_error, "the test's disk fails");
   }
 
   std::map<std::string, Bytes> files_;
-  std::optional<int> failure_;
-  std::optional<int> writes_left_;
-  int write_error_ = 0;
-  int opens_ = 0;
+  std::map<DiskOperation, Failure> failures_;
+  std::map<DiskOperation, int> counts_;
 };
 
 }  // namespace korindel::testing
