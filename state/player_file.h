@@ -22,6 +22,8 @@ class PlayerFile {
 
   // File length ÷ 36, any remainder dropped.
   int Count();
+  // No byte at all: a file the open has just made.
+  bool Empty() { return file_->Length() == 0; }
   // The first record, in order, whose name holds the typed name (blanks
   // trimmed) anywhere inside it, case-blind.
   std::optional<int> FindByName(std::string_view typed);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/machine.h"
+#include "platform/text_output.h"
+
+namespace korindel::common {
+
+struct Answer {
+  std::string text;     // 0 to most characters
+  bool escape = false;  // ESC ended the answer
+};
+
+// The chapters' short answer line at the cursor: only the allowed
+// characters (exact case), at most `most` of them, Backspace takes the last
+// back, Enter ends it and ESC ends it with the escape flag. A blinking
+// underscore shows where the next character goes; it blinks by keyboard
+// polls, 31 shown and 30 hidden.
+Answer ReadAnswer(platform::Machine& machine, platform::TextOutput& text, int most,
+                  std::string_view allowed);
+
+}  // namespace korindel::common

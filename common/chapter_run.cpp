@@ -1,0 +1,131 @@
+#include "common/chapter_run.h"
+
+#include <optional>
+
+#include "common/exits.h"
+#include "state/player_file.h"
+
+namespace korindel::common {
+namespace {
+
+constexpr int kChampionByte = 9;
+constexpr int kDriveByte = 10;
+constexpr int kDiskPromptColour = 0x20;  // black on green
+constexpr int kEscape = 27;
+
+}  // namespace
+
+ChapterRun::ChapterRun(ProgramContext& context, int chapter, ErrorTrapPolicy policy)
+    : context_(context),
+      services_(context),
+      trap_(context.machine, services_.routines(), context.handoff, policy),
+      chapter_(chapter) {}
+
+void ChapterRun::Run(const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const PlainExit&) {
+  }
+  platform::Machine& machine = services_.machine();
+  machine.WaitUntilQuiet();
+  machine.Play("mf");
+  if (chapter_ == 1) machine.video().SetMode(platform::VideoMode::kText80);
+}
+
+ChapterPlayer ChapterRun::StartUp() {
+  UtilityRoutines& routines = services_.routines();
+  if (routines.ReadHandoffByte(state::HandoffBlock::kDispatchByte) !=
+      DispatchCodeOfChapter(chapter_)) {
+    AbortExit(context_.handoff);
+  }
+  ChapterPlayer player;
+  player.sex = static_cast<char>(routines.ReadHandoffByte(7));
+  if (routines.ReadHandoffByte(kChampionByte) == 1) {
+    player.champion = true;
+    player.name = "Champion";
+    player.capital = 8000;
+    player.level = 5;
+    player.amount_one = 300;
+    player.amount_two = 800;
+    return player;
+  }
+  player.record_number = routines.ReadHandoffByte(2) * 256 + routines.ReadHandoffByte(1);
+  player.capital = routines.ReadHandoffByte(4) * 256 + routines.ReadHandoffByte(3);
+  player.level = routines.ReadHandoffByte(5);
+  player.amount_one = routines.ReadHandoffByte(12) * 100;
+  player.amount_two = routines.ReadHandoffByte(13) * 100;
+  player.drive_text = std::string(1, static_cast<char>(routines.ReadHandoffByte(kDriveByte))) + ":";
+  WithRecordOnDisk(
+      player,
+      [&](state::PlayerFile& file) {
+        player.name =
+            state::DisplayName(trap_.Guard([&] { return file.Read(player.record_number); }));
+      },
+      false);
+  return player;
+}
+
+void ChapterRun::WithRecordOnDisk(const ChapterPlayer& player,
+                                  const std::function<void(state::PlayerFile&)>& with_record,
+                                  bool clear_to_text_mode) {
+  for (;;) {
+    std::optional<state::PlayerFile> file;
+    trap_.Guard([&] { file.emplace(services_.disk()); });
+    const int count = trap_.Guard([&] { return file->Count(); });
+    if (count >= 1 && count >= player.record_number) {
+      with_record(*file);
+      return;
+    }
+    // Not the disk with the player on it: leave no empty file behind.
+    const bool empty = trap_.Guard([&] { return file->Empty(); });
+    file.reset();
+    if (empty) trap_.Guard([&] { services_.disk().Remove(state::PlayerFile::kFileName); });
+    if (clear_to_text_mode) {
+      services_.machine().video().SetMode(platform::VideoMode::kText80);
+    }
+    DiskPrompt(player.drive_text);
+  }
+}
+
+void ChapterRun::DiskPrompt(const std::string& drive_text) {
+  UtilityRoutines& routines = services_.routines();
+  routines.OpenWindow(12, 26, 8, 30, kDiskPromptColour, 3, 2, 1);
+  routines.PrintAt(13, 28, "Insert the disk containing", kDiskPromptColour);
+  routines.PrintAt(14, 29, "KORINDEL.DAT in drive " + drive_text, kDiskPromptColour);
+  routines.PrintAt(15, 33, "and press a key.", kDiskPromptColour);
+  routines.PrintAt(17, 30, "(Press <ESC> to Abort)", kDiskPromptColour);
+  const int key = routines.WaitKey();
+  routines.CloseWindow();
+  if (key == kEscape) AbortExit(context_.handoff);
+}
+
+void ChapterRun::SaveResults(const ChapterPlayer& player,
+                             const std::function<void(state::PlayerRecord&)>& fill_fields) {
+  if (player.champion) return;
+  const bool graphics_chapter = chapter_ != 3;
+  WithRecordOnDisk(
+      player,
+      [&](state::PlayerFile& file) {
+        state::PlayerRecord record = trap_.Guard([&] { return file.Read(player.record_number); });
+        fill_fields(record);
+        trap_.Guard([&] { file.Write(player.record_number, record); });
+      },
+      graphics_chapter);
+}
+
+void ChapterRun::HandOnTo(bool carry_on) {
+  services_.routines().WriteHandoffByte(
+      state::HandoffBlock::kDispatchByte,
+      carry_on ? DispatchCodeOfChapter(chapter_ + 1) : kDispatchStop);
+}
+
+int ChapterScore(int penalty) {
+  int p = penalty;
+  if (p > 50) {
+    p = 50 + (p - 50) / 2;
+    if (p > 100) p = 100;
+  }
+  return 100 - p;
+}
+
+}  // namespace korindel::common
