@@ -6,6 +6,7 @@
 #include <iterator>
 #include <vector>
 
+#include "launcher/launcher.h"
 #include "state/disk.h"
 #include "state/player_file.h"
 #include "tests/support/scenario.h"
@@ -22,7 +23,10 @@ class SignInScenario : public ::testing::Test {
     driver::RunSettings settings;
     settings.data_directory = directory.path();
     settings.output_directory = directory.path();
-    return testing::PlayScenario(script, settings);
+    // The launcher alone: the run ends with byte 16 as the launcher left it.
+    driver::ProgramRegistry launcher_only;
+    launcher_only.Add(common::kDispatchLauncher, [] { return std::make_unique<Launcher>(); });
+    return testing::PlayScenario(launcher_only, script, settings);
   }
   std::vector<std::uint8_t> FileBytes() {
     std::ifstream in(directory.path() / state::PlayerFile::kFileName, std::ios::binary);
