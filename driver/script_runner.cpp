@@ -33,13 +33,18 @@ RunReport RunScript(const ProgramRegistry& registry, const std::vector<ScriptSte
                     const RunSettings& settings, const RunOutput& output) {
   state::HandoffFile handoff(settings.data_directory / kHandoffFileName);
   PrepareHandoff(handoff, settings.start_dispatch_code, settings.champion);
+  if (settings.start_handoff) {
+    for (int k = 1; k < state::HandoffBlock::kDispatchByte; ++k) {
+      handoff.Write(k, (*settings.start_handoff)[static_cast<std::size_t>(k - 1)]);
+    }
+  }
 
   platform::HeadlessFrontEnd front_end(settings.start_clock_s);
   platform::Machine machine(front_end);
   ScriptDirector director(steps, front_end.virtual_clock(), handoff, settings.output_directory,
                           output.out);
   front_end.set_director(&director);
-  common::ProgramContext context{machine, handoff, settings.data_directory};
+  common::ProgramContext context{machine, handoff, settings.data_directory, settings.disk};
 
   RunReport report;
   ChainOutcome chain;

@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "driver/program_registry.h"
 #include "driver/script.h"
+#include "state/disk.h"
 #include "state/handoff_block.h"
 
 namespace korindel::driver {
@@ -17,6 +19,11 @@ struct RunSettings {
   double start_clock_s = 12 * 3600.0;            // the time of day when the run starts
   int start_dispatch_code = '0';
   bool champion = false;
+  // A whole block to start from instead (a chapter's test starts where the
+  // launcher would have left the player); byte 16 still names the program.
+  std::optional<state::HandoffBlock::Bytes> start_handoff;
+  // The drive of the player file; the data directory when none is given.
+  state::Disk* disk = nullptr;
 };
 
 // Where a run's messages go: out for what the script asks to print, err
