@@ -3,7 +3,9 @@
 namespace korindel::common {
 namespace {
 
-constexpr int kUnderscoreShownPolls = 31;
+// The underscore is written before the first poll of a cycle and wiped
+// before the 31st; a cycle is 61 polls.
+constexpr int kUnderscoreWipedAtPoll = 31;
 constexpr int kBlinkCyclePolls = 61;
 
 // Writes one character at the cursor and steps back onto it.
@@ -25,7 +27,7 @@ Answer ReadAnswer(platform::Machine& machine, platform::TextOutput& text, int mo
     for (;;) {
       if (blink_counter == 0) WriteInPlace(text, '_');
       ++blink_counter;
-      if (blink_counter == kUnderscoreShownPolls) WriteInPlace(text, ' ');
+      if (blink_counter == kUnderscoreWipedAtPoll) WriteInPlace(text, ' ');
       if (blink_counter >= kBlinkCyclePolls) blink_counter = 0;
       if (const auto polled = machine.PollKey()) {
         key = *polled;

@@ -17,7 +17,7 @@ struct Answer {
 // characters (exact case), at most `most` of them, Backspace takes the last
 // back, Enter ends it and ESC ends it with the escape flag. A blinking
 // underscore shows where the next character goes; it blinks by keyboard
-// polls, 31 shown and 30 hidden.
+// polls, not by time: wiped at the 31st poll of every 61.
 Answer ReadAnswer(platform::Machine& machine, platform::TextOutput& text, int most,
                   std::string_view allowed);
 
