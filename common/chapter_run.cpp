@@ -15,10 +15,34 @@ constexpr int kEscape = 27;
 
 }  // namespace
 
+ErrorTrapPolicy ChapterTrapPolicy(int chapter) {
+  constexpr int kYellowOnRed = 0x4E;
+  constexpr int kBlackOnGrey = 0x70;
+  ErrorTrapPolicy policy;
+  policy.switch_to_text_mode = chapter != 3;
+  policy.retry_box_colour = chapter == 4 ? kBlackOnGrey : kYellowOnRed;
+  policy.after_retry = chapter <= 2 ? ErrorTrapPolicy::AfterRetry::kPlainExit
+                                    : ErrorTrapPolicy::AfterRetry::kRepeatStep;
+  return policy;
+}
+
+namespace {
+
+ErrorTrapPolicy RepeatingTheStep(ErrorTrapPolicy policy) {
+  policy.after_retry = ErrorTrapPolicy::AfterRetry::kRepeatStep;
+  return policy;
+}
+
+}  // namespace
+
+ChapterRun::ChapterRun(ProgramContext& context, int chapter)
+    : ChapterRun(context, chapter, ChapterTrapPolicy(chapter)) {}
+
 ChapterRun::ChapterRun(ProgramContext& context, int chapter, ErrorTrapPolicy policy)
     : context_(context),
       services_(context),
       trap_(context.machine, services_.routines(), context.handoff, policy),
+      save_trap_(context.machine, services_.routines(), context.handoff, RepeatingTheStep(policy)),
       chapter_(chapter) {}
 
 void ChapterRun::Run(const std::function<void()>& body) {
@@ -56,7 +80,7 @@ ChapterPlayer ChapterRun::StartUp() {
   player.amount_two = routines.ReadHandoffByte(13) * 100;
   player.drive_text = std::string(1, static_cast<char>(routines.ReadHandoffByte(kDriveByte))) + ":";
   WithRecordOnDisk(
-      player,
+      trap_, player,
       [&](state::PlayerFile& file) {
         player.name =
             state::DisplayName(trap_.Guard([&] { return file.Read(player.record_number); }));
@@ -65,21 +89,21 @@ ChapterPlayer ChapterRun::StartUp() {
   return player;
 }
 
-void ChapterRun::WithRecordOnDisk(const ChapterPlayer& player,
+void ChapterRun::WithRecordOnDisk(ErrorTrap& trap, const ChapterPlayer& player,
                                   const std::function<void(state::PlayerFile&)>& with_record,
                                   bool clear_to_text_mode) {
   for (;;) {
     std::optional<state::PlayerFile> file;
-    trap_.Guard([&] { file.emplace(services_.disk()); });
-    const int count = trap_.Guard([&] { return file->Count(); });
+    trap.Guard([&] { file.emplace(services_.disk()); });
+    const int count = trap.Guard([&] { return file->Count(); });
     if (count >= 1 && count >= player.record_number) {
       with_record(*file);
       return;
     }
     // Not the disk with the player on it: leave no empty file behind.
-    const bool empty = trap_.Guard([&] { return file->Empty(); });
+    const bool empty = trap.Guard([&] { return file->Empty(); });
     file.reset();
-    if (empty) trap_.Guard([&] { services_.disk().Remove(state::PlayerFile::kFileName); });
+    if (empty) trap.Guard([&] { services_.disk().Remove(state::PlayerFile::kFileName); });
     if (clear_to_text_mode) {
       services_.machine().video().SetMode(platform::VideoMode::kText80);
     }
@@ -104,11 +128,12 @@ void ChapterRun::SaveResults(const ChapterPlayer& player,
   if (player.champion) return;
   const bool graphics_chapter = chapter_ != 3;
   WithRecordOnDisk(
-      player,
+      save_trap_, player,
       [&](state::PlayerFile& file) {
-        state::PlayerRecord record = trap_.Guard([&] { return file.Read(player.record_number); });
+        state::PlayerRecord record =
+            save_trap_.Guard([&] { return file.Read(player.record_number); });
         fill_fields(record);
-        trap_.Guard([&] { file.Write(player.record_number, record); });
+        save_trap_.Guard([&] { file.Write(player.record_number, record); });
       },
       graphics_chapter);
 }

@@ -30,6 +30,8 @@ struct ChapterPlayer {
 // results and the two exits.
 class ChapterRun {
  public:
+  // With the chapter's own error trap policy, or with one a test gives.
+  ChapterRun(ProgramContext& context, int chapter);
   ChapterRun(ProgramContext& context, int chapter, ErrorTrapPolicy policy);
 
   ProgramServices& services() { return services_; }
@@ -59,7 +61,7 @@ class ChapterRun {
  private:
   // Opens the player file until it holds the record, asking for the disk.
   // Calls with_record on the open file; the file is closed after.
-  void WithRecordOnDisk(const ChapterPlayer& player,
+  void WithRecordOnDisk(ErrorTrap& trap, const ChapterPlayer& player,
                         const std::function<void(state::PlayerFile&)>& with_record,
                         bool clear_to_text_mode);
   void DiskPrompt(const std::string& drive_text);
@@ -67,8 +69,16 @@ class ChapterRun {
   ProgramContext& context_;
   ProgramServices services_;
   ErrorTrap trap_;
+  // The save of results always repeats a step the player has put right:
+  // ending the chapter there would lose the chapter just completed.
+  ErrorTrap save_trap_;
   int chapter_;
 };
+
+// How each chapter's error trap shows an error and carries on after the
+// player has put a drive right: chapters one and two start again, three
+// and four repeat the failed step; the graphics chapters go back to text.
+ErrorTrapPolicy ChapterTrapPolicy(int chapter);
 
 // A chapter's score from its penalty: the first 50 points count fully,
 // those above count half, and a penalty of 150 or more leaves nothing.
