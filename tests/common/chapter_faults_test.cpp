@@ -28,6 +28,28 @@ struct Outcome {
   std::vector<std::string> screens;  // each time a key was waited for
 };
 
+struct Step {
+  const char* name;
+  DiskOperation operation;
+  bool at_save;
+};
+constexpr Step kSteps[] = {
+    {"open at start", DiskOperation::kOpen, false},
+    {"count at start", DiskOperation::kLength, false},
+    {"read at start", DiskOperation::kRead, false},
+    {"open at save", DiskOperation::kOpen, true},
+    {"count at save", DiskOperation::kLength, true},
+    {"read at save", DiskOperation::kRead, true},
+    {"write at save", DiskOperation::kWrite, true},
+};
+std::string Where(const Step& step, int chapter) {
+  return std::string(step.name) + ", chapter " + std::to_string(chapter);
+}
+// How many of the operation go through before the failing one.
+int Before(const Step& step) {
+  return step.at_save && step.operation != DiskOperation::kWrite;
+}
+
 class ChapterFaults : public ::testing::Test {
  protected:
   ChapterFaults() {
@@ -59,6 +81,14 @@ class ChapterFaults : public ::testing::Test {
     outcome.byte16 = handoff.Read(16);
     return outcome;
   }
+  // The same, on the stored file, with one step failing once.
+  Outcome PlayFailing(int chapter, const Step& step, int error,
+                      std::vector<platform::KeyPress> keys) {
+    disk.Heal();
+    disk.file(state::PlayerFile::kFileName) = stored;
+    disk.Fail(step.operation, error, 1, Before(step));
+    return Play(chapter, true, std::move(keys));
+  }
   bool RecordsAsStored() { return disk.file(state::PlayerFile::kFileName) == stored; }
 
   testing::TestMachine machine;
@@ -67,25 +97,6 @@ class ChapterFaults : public ::testing::Test {
   ProgramContext context{machine.machine, handoff, ".", &disk};
   testing::MemoryDisk::Bytes stored;
 };
-
-struct Step {
-  const char* name;
-  DiskOperation operation;
-  bool at_save;
-};
-constexpr Step kSteps[] = {
-    {"open at start", DiskOperation::kOpen, false},
-    {"count at start", DiskOperation::kLength, false},
-    {"read at start", DiskOperation::kRead, false},
-    {"open at save", DiskOperation::kOpen, true},
-    {"count at save", DiskOperation::kLength, true},
-    {"read at save", DiskOperation::kRead, true},
-    {"write at save", DiskOperation::kWrite, true},
-};
-// How many of the operation go through before the failing one.
-int Before(const Step& step) {
-  return step.at_save && step.operation != DiskOperation::kWrite;
-}
 
 TEST_F(ChapterFaults, AnErrorThatCannotBePutRightStopsTheGameAndSavesNothing) {
   struct Error {
@@ -98,12 +109,8 @@ TEST_F(ChapterFaults, AnErrorThatCannotBePutRightStopsTheGameAndSavesNothing) {
                             Error{dos::kOutOfMemory, "Out of memory, aborting to DOS"}}) {
     for (int chapter = 1; chapter <= 4; ++chapter) {
       for (const Step& step : kSteps) {
-        SCOPED_TRACE(std::string(step.name) + ", chapter " + std::to_string(chapter) + ", error " +
-                     std::to_string(error.number));
-        disk.Heal();
-        disk.file(state::PlayerFile::kFileName) = stored;
-        disk.Fail(step.operation, error.number, 1, Before(step));
-        const Outcome outcome = Play(chapter, true, {testing::Key(' ')});
+        SCOPED_TRACE(Where(step, chapter) + ", error " + std::to_string(error.number));
+        const Outcome outcome = PlayFailing(chapter, step, error.number, {testing::Key(' ')});
         EXPECT_EQ(outcome.played, step.at_save);
         EXPECT_FALSE(outcome.saved);
         EXPECT_EQ(outcome.byte16, '9');
@@ -118,11 +125,8 @@ TEST_F(ChapterFaults, AnErrorThatCannotBePutRightStopsTheGameAndSavesNothing) {
 TEST_F(ChapterFaults, ADriveNotReadyPutRightRetriesOrStartsTheChapterAgain) {
   for (int chapter = 1; chapter <= 4; ++chapter) {
     for (const Step& step : kSteps) {
-      SCOPED_TRACE(std::string(step.name) + ", chapter " + std::to_string(chapter));
-      disk.Heal();
-      disk.file(state::PlayerFile::kFileName) = stored;
-      disk.Fail(step.operation, dos::kDiskNotReady, 1, Before(step));
-      const Outcome outcome = Play(chapter, true, {testing::Key(' ')});
+      SCOPED_TRACE(Where(step, chapter));
+      const Outcome outcome = PlayFailing(chapter, step, dos::kDiskNotReady, {testing::Key(' ')});
       ASSERT_EQ(outcome.screens.size(), 1u);
       EXPECT_NE(outcome.screens[0].find("DISK DRIVE NOT READY"), std::string::npos);
       EXPECT_NE(outcome.screens[0].find("Please correct this error if possible"),
@@ -145,11 +149,8 @@ TEST_F(ChapterFaults, ADriveNotReadyPutRightRetriesOrStartsTheChapterAgain) {
 TEST_F(ChapterFaults, EscInTheRetryBoxStopsTheGameAndKeepsTheRecord) {
   for (int chapter = 1; chapter <= 4; ++chapter) {
     for (const Step& step : kSteps) {
-      SCOPED_TRACE(std::string(step.name) + ", chapter " + std::to_string(chapter));
-      disk.Heal();
-      disk.file(state::PlayerFile::kFileName) = stored;
-      disk.Fail(step.operation, dos::kDiskNotReady, 1, Before(step));
-      const Outcome outcome = Play(chapter, true, {testing::Escape()});
+      SCOPED_TRACE(Where(step, chapter));
+      const Outcome outcome = PlayFailing(chapter, step, dos::kDiskNotReady, {testing::Escape()});
       EXPECT_FALSE(outcome.saved);
       EXPECT_EQ(outcome.byte16, '9');
       EXPECT_TRUE(RecordsAsStored());
