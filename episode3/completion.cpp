@@ -1,0 +1,86 @@
+#include <string>
+
+#include "common/exits.h"
+#include "episode3/london.h"
+#include "episode3/london_tunes.h"
+#include "episode3/money_text.h"
+
+namespace korindel::episode3 {
+namespace {
+
+constexpr int kEscape = 27;
+constexpr int kScoreByte = 14;
+constexpr int kCapitalLowByte = 3;
+constexpr int kCapitalHighByte = 4;
+
+// Bit 5 cleared: y reads as Y.
+bool IsYes(int character) {
+  return (character & ~0x20) == 'Y';
+}
+
+}  // namespace
+
+// Everything found: the score from the half days used, the capital left
+// (the living costs are not taken off it), the carry-on question and the
+// save into the player's record.
+void London::CompleteChapter() {
+  common::UtilityRoutines& routines = run_.services().routines();
+  const int capital_left = state_.CapitalLeft();
+  screen_.ClearPanel();
+  screen_.PrintCentred(10, "CONGRATULATIONS!");
+  screen_.PrintCentred(12, "You have collected all the information you");
+  screen_.PrintCentred(13, "need to begin the search for the treasure.");
+  screen_.PrintCentred(15, "It took you" + DaysAsPrinted(state_.days) + " days to gather it, so");
+  screen_.PrintCentred(
+      16, "you have \x9c" + std::to_string(capital_left) + " left for the remaining stages.");
+  screen_.PlayTune(tune::kOpening);
+  screen_.PlayTune(tune::kOpeningEnd);
+
+  const int score = common::ChapterScore(static_cast<int>(state_.days * 2));
+  routines.WriteHandoffByte(kScoreByte, score);
+  // A debt cannot travel in two bytes: chapter four then starts with
+  // nothing rather than with a stale low byte. The record keeps the debt.
+  const int handed_on = capital_left < 0 ? 0 : capital_left;
+  routines.WriteHandoffByte(kCapitalLowByte, handed_on % 256);
+  routines.WriteHandoffByte(kCapitalHighByte, handed_on / 256);
+
+  screen_.PrintCentred(18, "Your next task is to decide where to");
+  screen_.PrintCentred(19, "look for the Island.");
+  screen_.PrintAt(21, 27, "Do you want to carry on? >  ");
+  screen_.ShowCursorAt(21, 54);
+  const int key = run_.services().machine().ReadKey().character;
+  if (key == kEscape) common::AbortExit(run_.services().handoff());
+  screen_.HideCursor();
+  run_.HandOnTo(IsYes(key));
+  screen_.ClearPanel();
+
+  run_.SaveResults(player_, [&](state::PlayerRecord& record) {
+    record.set_chapters_done(3);
+    record.set_capital(capital_left);
+    record.set_chapter_three_score(score);
+    record.set_amount_one(state_.helicopter_rate / 100);
+    record.set_amount_two(state_.ticket_price / 100);
+  });
+  throw common::PlainExit{};
+}
+
+// The cash is gone: the player may start the chapter again with the same
+// money (the driver runs it again, byte 16 still naming it) or stop.
+void London::OutOfMoney() {
+  screen_.ClearPanel();
+  screen_.PrintCentred(12, "You have spent \x9c" + std::to_string(state_.expenses) + " on your");
+  screen_.PrintCentred(13, "investigations, this has used up all of");
+  screen_.PrintCentred(14, "your Working Capital!");
+  screen_.PrintCentred(
+      16, "When you started this stage you had \x9c" + std::to_string(state_.starting_capital));
+  screen_.PrintCentred(17, "to spend.");
+  screen_.PrintCentred(19, "Do you want to start the chapter again,");
+  screen_.PrintAt(20, 24, "with the same money as before? > ");
+  screen_.ShowCursorAt(20, 57);
+  const int key = run_.services().machine().ReadKey().character;
+  if (!IsYes(key)) common::AbortExit(run_.services().handoff());
+  screen_.HideCursor();
+  throw common::PlainExit{};
+}
+
+}  // namespace korindel::episode3

@@ -1,0 +1,85 @@
+#include "episode3/london.h"
+
+#include "common/exits.h"
+#include "episode3/menu_wait.h"
+#include "episode3/place_table.h"
+
+namespace korindel::episode3 {
+namespace {
+
+constexpr int kEscape = 27;
+constexpr int kSpace = 32;
+constexpr int kExitBoxRow = 18;
+// The random start picks one of the first 29 places; the menu then moves
+// on by one before it shows any.
+constexpr int kRandomStartPlaces = 29;
+
+}  // namespace
+
+London::London(common::ChapterRun& run, const common::ChapterPlayer& player)
+    : run_(run),
+      player_(player),
+      screen_(run.services(), run.trap()),
+      visits_(state_, screen_, run.services()),
+      lookups_(state_, screen_, run.services()) {
+  state_.starting_capital = player.capital;
+  state_.difficulty = player.level;
+  state_.display_name = player.name;
+  state_.menu_step_s = MenuStepForDifficulty(player.level);
+}
+
+void London::Play() {
+  screen_.DrawAbortLine();
+  Briefing();
+  screen_.DrawMainScreen();
+  RandomStart();
+  for (;;) MenuStep();
+}
+
+void London::RandomStart() {
+  const double chance = run_.services().machine().random().Next();
+  state_.place_index = static_cast<int>(chance * kRandomStartPlaces) + 1;
+}
+
+void London::MenuStep() {
+  if (state_.ItemsCollected() == static_cast<int>(kAchievementCount)) CompleteChapter();
+  screen_.ClearMenuLine();
+  state_.place_index = state_.place_index % kPlaceCount + 1;
+  screen_.ShowStatus(state_);
+  if (state_.Cash() < 1) OutOfMoney();
+  screen_.PrintCentred(LondonScreen::kMenuRow, PlaceNumbered(state_.place_index).menu_entry);
+
+  const auto key = WaitOnMenuLine(run_.services().machine(), state_.menu_step_s);
+  if (!key) return;
+  if (key->character == kEscape) {
+    AskToExit();
+  } else if (key->extended()) {
+    lookups_.LookUp(key->scan);
+  } else if (key->character == kSpace) {
+    screen_.ShowStatus(state_);
+    AfterVisit(visits_.VisitPlace(state_.place_index));
+  }
+}
+
+void London::AfterVisit(VisitEnd end) {
+  switch (end) {
+    case VisitEnd::kOrdinary:
+      screen_.WaitForReturn(LondonScreen::kMenuRow);
+      screen_.RestoreMainScreen();
+      break;
+    case VisitEnd::kPurchase:
+      screen_.RestoreMainScreen();
+      break;
+    case VisitEnd::kRefused:
+      break;
+  }
+  RandomStart();
+}
+
+void London::AskToExit() {
+  if (run_.services().routines().ConfirmBox(kExitBoxRow, "Exit program, are you sure")) {
+    common::AbortExit(run_.services().handoff());
+  }
+}
+
+}  // namespace korindel::episode3

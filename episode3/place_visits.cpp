@@ -1,0 +1,365 @@
+#include "episode3/place_visits.h"
+
+#include <string>
+
+#include "common/exits.h"
+#include "episode3/london_tunes.h"
+#include "episode3/place_table.h"
+#include "episode3/place_texts.h"
+
+namespace korindel::episode3 {
+namespace {
+
+namespace text = place_text;
+
+constexpr int kHeadingRow = 8;
+constexpr int kEscape = 27;
+constexpr int kHelicopterByte = 12;
+constexpr int kTicketByte = 13;
+constexpr int kTipLunchPounds = 20;
+constexpr int kTipProfitPounds = 600;
+
+// The visits that show the same whatever the player has done.
+VisitText UnchangingVisitText(int index) {
+  switch (index) {
+    case 1:
+      return text::kSomersetHouse;
+    case 2:
+      return text::kPublicRecordsOffice;
+    case 4:
+      return text::kCoutts;
+    case 5:
+      return text::kWhitehall;
+    case 7:
+      return text::kGreenwichObservatory;
+    case 8:
+      return text::kKewGardens;
+    case 10:
+      return text::kPlanetarium;
+    case 12:
+      return text::kOldBailey;
+    case 14:
+      return text::kLondonTransport;
+    case 16:
+      return text::kBurlingtonHouse;
+    case 17:
+      return text::kHarrods;
+    case 18:
+      return text::kBuckinghamPalace;
+    case 19:
+      return text::kStationeryOffice;
+    case 24:
+      return text::kGuildhall;
+    case 26:
+      return text::kApsleyHouse;
+    case 27:
+      return text::kTransportMuseum;
+    case 32:
+      return text::kTrafalgarSquare;
+    case 33:
+      return text::kBankOfEngland;
+    case 35:
+      return text::kMonument;
+    case 36:
+      return text::kLambethPalace;
+    default:
+      return {};
+  }
+}
+
+// What Liberty's sells the player, by the chance drawn.
+constexpr std::string_view kLibertysItems[] = {
+    "a pair of Desert Wellies.",       "a Surfboard.",           "a Rolex Oyster.",
+    "a gross of seasickness tablets.", "A litre of Suntan Oil.",
+};
+
+// Bit 5 cleared: a lower-case letter becomes its capital.
+char Capital(int character) {
+  return static_cast<char>(character & ~0x20);
+}
+
+}  // namespace
+
+VisitEnd PlaceVisits::VisitPlace(int index) {
+  if (index == 22 && state_.has(Achievement::kHelicopter)) {
+    services_.machine().Beep();
+    return VisitEnd::kRefused;
+  }
+  const Place& place = PlaceNumbered(index);
+  screen_.PrintCentred(kHeadingRow, place.heading);
+  Outcome outcome{.cost_pounds = place.cost_pounds, .end = VisitEnd::kOrdinary};
+  switch (index) {
+    case 3:
+      outcome = VisitLloyds();
+      break;
+    case 6:
+      outcome = VisitSothebys();
+      break;
+    case 9:
+      outcome = VisitMetOffice();
+      break;
+    case 11:
+      outcome = VisitAdmiralty();
+      break;
+    case 13:
+      outcome = VisitMaritimeMuseum();
+      break;
+    case 15:
+      outcome = VisitDowningStreet();
+      break;
+    case 20:
+      outcome = VisitGeographicalSociety();
+      break;
+    case 21:
+      outcome = VisitLondonAirport();
+      break;
+    case 22:
+      outcome = VisitHelicopterServices();
+      break;
+    case 23:
+      outcome = VisitLords();
+      break;
+    case 25:
+      outcome = VisitStockExchange();
+      break;
+    case 28:
+      outcome = VisitHattonGardens();
+      break;
+    case 29:
+      outcome = VisitBritishMuseum();
+      break;
+    case 30:
+      outcome = VisitFleetStreet();
+      break;
+    case 31:
+      outcome = VisitLibertys();
+      break;
+    case 34:
+      outcome = VisitBbc();
+      break;
+    default:
+      Show(UnchangingVisitText(index));
+      break;
+  }
+  state_.Spend(outcome.cost_pounds, place.half_days);
+  return outcome.end;
+}
+
+void PlaceVisits::Show(VisitText steps) {
+  screen_.ShowSteps(steps, state_.display_name);
+}
+
+int PlaceVisits::Chance(int range) {
+  return static_cast<int>(services_.machine().random().Next() * range);
+}
+
+PlaceVisits::Outcome PlaceVisits::VisitLloyds() {
+  Show(text::kLloyds);
+  state_.Grant(Achievement::kVoyage);
+  if (!state_.register_seen) {
+    state_.register_seen = true;
+    screen_.PlayTune(tune::kItemFound);
+  }
+  return {.cost_pounds = 20};
+}
+
+PlaceVisits::Outcome PlaceVisits::VisitSothebys() {
+  Show(text::kSothebys);
+  if (state_.watch_sold) {
+    Show(text::kSothebysNoMoreWatches);
+  } else {
+    state_.watch_sold = true;
+    state_.Earn(300);
+    Show(text::kSothebysWatchSold);
+  }
+  return {.cost_pounds = 20};
+}
+
+PlaceVisits::Outcome PlaceVisits::VisitMetOffice() {
+  Show(text::kMetOffice);
+  if (!state_.has(Achievement::kVoyage)) {
+    Show(text::kMetOfficeWithoutVoyage);
+    return {.cost_pounds = 10};
+  }
+  if (!state_.has(Achievement::kWeather)) screen_.PlayTune(tune::kItemFound);
+  state_.Grant(Achievement::kWeather);
+  state_.journal_read = true;
+  Show(text::kMetOfficeWithVoyage);
+  screen_.WaitForReturn(LondonScreen::kMenuRow);
+  screen_.RestoreMainScreen();
+  Show(text::kJournalExtract);
+  return {.cost_pounds = 10};
+}
+
+PlaceVisits::Outcome PlaceVisits::VisitAdmiralty() {
+  Show(text::kAdmiralty);
+  if (!state_.lunch_taken) {
+    state_.lunch_taken = true;
+    state_.Earn(20);
+    Show(text::kAdmiraltyLunch);
+  }
+  return {.cost_pounds = 20};
+}
+
+PlaceVisits::Outcome PlaceVisits::VisitMaritimeMuseum() {
+  Show(text::kMaritimeMuseum);
+  if (state_.specs_found) {
+    Show(text::kMaritimeMuseumAgain);
+  } else {
+    state_.specs_found = true;
+    Show(text::kMaritimeMuseumFirstVisit);
+  }
+  state_.Grant(Achievement::kSpeed);
+  return {.cost_pounds = 20};
+}
+
+PlaceVisits::Outcome PlaceVisits::VisitDowningStreet() {
+  Show(text::kDowningStreet);
+  // One chance in three, at every visit until the tip is given.
+  if (state_.tip == Tip::kNone && Chance(3) == 1) {
+    state_.tip = Tip::kGiven;
+    state_.Earn(kTipLunchPounds);
+    Show(text::kDowningStreetTip);
+  }
+  return {.cost_pounds = 20};
+}
+
+PlaceVisits::Outcome PlaceVisits::VisitGeographicalSociety() {
+  Show(text::kGeographicalSociety);
+  if (!state_.has(Achievement::kVoyage) && !state_.has(Achievement::kPort)) {
+    Show(text::kGeographicalSocietyTooSoon);
+    return {.cost_pounds = 10};
+  }
+  if (state_.chart_given) {
+    Show(text::kGeographicalSocietyAgain);
+    return {.cost_pounds = 20};
+  }
+  state_.chart_given = true;
+  state_.Grant(Achievement::kMap);
+  Show(text::kGeographicalSocietyChart);
+  return {.cost_pounds = 0};
+}
+
+PlaceVisits::Outcome PlaceVisits::VisitLondonAirport() {
+  Show(text::kLondonAirport);
+  if (!state_.has(Achievement::kMap) && !state_.has(Achievement::kPort)) {
+    Show(text::kLondonAirportTooSoon);
+    return {.cost_pounds = 40};
+  }
+  if (state_.has(Achievement::kTicket)) {
+    Show(text::kLondonAirportBooked);
+    return {.cost_pounds = 20};
+  }
+  return BookAirTicket();
+}
+
+PlaceVisits::Outcome PlaceVisits::VisitHelicopterServices() {
+  Show(text::kHelicopterOffer);
+  return HireHelicopter();
+}
+
+PlaceVisits::Outcome PlaceVisits::BookAirTicket() {
+  Show(text::kTicketOffer);
+  screen_.PrintAt(15, 26, "Which size would you like? > ");
+  screen_.ShowCursorAt(15, 56);
+  const bool return_ticket = ReadLetter("SR") == 'R';
+  screen_.HideCursor();
+  state_.Grant(Achievement::kTicket);
+  state_.ticket_price = return_ticket ? 1500 : 800;
+  services_.routines().WriteHandoffByte(kTicketByte, state_.ticket_price / 100);
+  return {.cost_pounds = state_.ticket_price, .end = VisitEnd::kPurchase};
+}
+
+PlaceVisits::Outcome PlaceVisits::HireHelicopter() {
+  screen_.PrintAt(19, 25, "Which size would you like? >  ");
+  screen_.ShowCursorAt(19, 54);
+  const char size = ReadLetter("SML");
+  screen_.HideCursor();
+  state_.Grant(Achievement::kHelicopter);
+  state_.helicopter_rate = size == 'S' ? 200 : size == 'M' ? 300 : 500;
+  services_.routines().WriteHandoffByte(kHelicopterByte, state_.helicopter_rate / 100);
+  return {.cost_pounds = state_.helicopter_rate, .end = VisitEnd::kPurchase};
+}
+
+char PlaceVisits::ReadLetter(std::string_view letters) {
+  for (;;) {
+    const int character = services_.machine().ReadKey().character;
+    if (character == kEscape) common::AbortExit(services_.handoff());
+    const char letter = Capital(character);
+    if (character != 0 && letters.find(letter) != std::string_view::npos) return letter;
+  }
+}
+
+PlaceVisits::Outcome PlaceVisits::VisitLords() {
+  const int runs = Chance(69) + 31;
+  const int wickets = Chance(10) + 1;
+  screen_.PrintCentred(
+      10, "Australians - " + std::to_string(runs) + " for " + std::to_string(wickets) + " Wickets");
+  Show(text::kLordsAfterScore);
+  return {.cost_pounds = 30};
+}
+
+PlaceVisits::Outcome PlaceVisits::VisitStockExchange() {
+  Show(text::kStockExchange);
+  if (state_.tip == Tip::kGiven) {
+    state_.tip = Tip::kUsed;
+    state_.Earn(kTipProfitPounds);
+    Show(text::kStockExchangeTip);
+  } else {
+    Show(text::kStockExchangeNoTime);
+  }
+  return {.cost_pounds = 20};
+}
+
+PlaceVisits::Outcome PlaceVisits::VisitHattonGardens() {
+  Show(text::kHattonGardens);
+  state_.Grant(Achievement::kRubyFacts);
+  if (!state_.article_seen) {
+    state_.article_seen = true;
+    Show(text::kHattonGardensFirstVisit);
+  }
+  return {.cost_pounds = 10};
+}
+
+PlaceVisits::Outcome PlaceVisits::VisitBritishMuseum() {
+  Show(text::kBritishMuseum);
+  if (!state_.has(Achievement::kVoyage)) {
+    Show(text::kBritishMuseumTooSoon);
+    return {.cost_pounds = 10};
+  }
+  Show(text::kBritishMuseumPort);
+  if (!state_.has(Achievement::kPort)) screen_.PlayTune(tune::kItemFound);
+  state_.Grant(Achievement::kPort);
+  return {.cost_pounds = 10};
+}
+
+PlaceVisits::Outcome PlaceVisits::VisitFleetStreet() {
+  Show(text::kFleetStreet);
+  if (!state_.story_sold) {
+    state_.story_sold = true;
+    state_.Earn(600);
+    Show(text::kFleetStreetStorySold);
+  }
+  return {.cost_pounds = 20};
+}
+
+PlaceVisits::Outcome PlaceVisits::VisitLibertys() {
+  const int item = Chance(5);
+  const int price = Chance(50) + 21;
+  Show(text::kLibertys);
+  screen_.PrintCentred(15, kLibertysItems[item]);
+  screen_.PrintCentred(17, "at a cost of \x9c" + std::to_string(price));
+  screen_.PlayTune(5);
+  return {.cost_pounds = price};
+}
+
+PlaceVisits::Outcome PlaceVisits::VisitBbc() {
+  Show(text::kBbc);
+  if (!state_.bbc_invited) {
+    state_.bbc_invited = true;
+    Show(text::kBbcInvitation);
+  }
+  return {.cost_pounds = 20};
+}
+
+}  // namespace korindel::episode3
