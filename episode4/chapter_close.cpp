@@ -1,0 +1,70 @@
+#include <cctype>
+#include <string>
+
+#include "common/exits.h"
+#include "episode4/chapter_texts.h"
+#include "episode4/island_search.h"
+#include "episode4/screen_buffers.h"
+#include "state/player_record.h"
+
+namespace korindel::episode4 {
+namespace {
+
+constexpr int kScoreByte = 15;
+constexpr int kChapter = 4;
+
+}  // namespace
+
+int StageScore(int stage_cost) {
+  return common::ChapterScore(stage_cost / 100);
+}
+
+void IslandSearch::ChapterClose() {
+  common::UtilityRoutines& routines = run_.services().routines();
+  platform::Machine& machine = run_.services().machine();
+  const auto back_from_a = [&] {
+    routines.ScreenStore(static_cast<int>(ScreenBuffer::kBackFromA));
+  };
+
+  back_from_a();
+  PrintCentred(texts::kFoundTheIsland, 2);
+  PlayTune(tunes::kSecondFlight);
+  capital_ -= stage_cost_;
+  PrintCentred(std::string(texts::kStageCost) + std::to_string(stage_cost_), 3);
+  if (capital_ < 1) OutOfMoney();
+
+  const int score = StageScore(stage_cost_);
+  routines.WriteHandoffByte(kScoreByte, score);
+  PrintCentred(std::string(texts::kYouHave) + std::to_string(capital_) + std::string(texts::kLeft),
+               24);
+  PlayTune(tunes::kMoneyLeft);
+  back_from_a();
+
+  PrintCentred(texts::kBoat, 2);
+  PrintCentred(texts::kCharter, 3);
+  machine.WaitUntilQuiet();
+  PrintCentred(texts::kContinue, 24);
+  const common::Answer answer = Ask(1, "YyNn");
+  if (answer.escape) common::AbortExit(run_.services().handoff());
+  const bool on_to_the_boat = answer.text == "Y" || answer.text == "y";
+  if (on_to_the_boat) {
+    QueueTune(tunes::kToTheBoat);
+    back_from_a();
+    PrintCentred(texts::kRememberLogBook[0], 2);
+    PrintCentred(texts::kRememberLogBook[1], 3);
+    PrintCentred(texts::kRememberLogBook[2], 24);
+    machine.WaitUntilQuiet();
+  }
+  run_.HandOnTo(on_to_the_boat);
+
+  PlayTune(tunes::kChapterClose);
+  back_from_a();
+  run_.SaveResults(player_, [&](state::PlayerRecord& record) {
+    record.set_capital(capital_);
+    record.set_chapters_done(kChapter);
+    record.set_chapter_four_score(score);
+  });
+  throw common::PlainExit{};
+}
+
+}  // namespace korindel::episode4

@@ -1,0 +1,83 @@
+#include <cctype>
+#include <string>
+
+#include "common/exits.h"
+#include "episode4/chapter_texts.h"
+#include "episode4/island_search.h"
+#include "episode4/screen_buffers.h"
+#include "episode4/search_square.h"
+
+namespace korindel::episode4 {
+namespace {
+
+constexpr int kWrongSquareCost = 200;
+constexpr float kAnswerShown_s = 2.0f;
+
+}  // namespace
+
+void IslandSearch::Search(SearchForm form) {
+  common::UtilityRoutines& routines = run_.services().routines();
+  bool first_prompts = form == SearchForm::kFirst;
+  for (;;) {
+    if (first_prompts) {
+      PrintCentred(texts::kWhereToStart, 23);
+      PrintCentred(texts::kStartSearching, 24);
+      PlayTune(tunes::kBeforeEntry);
+    }
+    first_prompts = true;
+    const common::Answer square = Ask(2, kSquareCharacters);
+    if (square.escape) common::AbortExit(run_.services().handoff());
+    if (square.text.size() != 2) {
+      run_.services().machine().Beep();
+      continue;
+    }
+    routines.ScreenStore(static_cast<int>(ScreenBuffer::kBackFromB));
+    if (!InIslandArea(square.text)) {
+      AnswerWrongSquare();
+      AddAndTestMoney(kWrongSquareCost);
+      PlayTune(tunes::kWrongSquare);
+      routines.Delay(kAnswerShown_s);
+      routines.ScreenStore(static_cast<int>(ScreenBuffer::kBackFromB));
+      continue;
+    }
+    PrintCentred(texts::kGoodPlace, 23);
+    PrintCentred(texts::kToLook, 24);
+    PlayTune(tunes::kArrival);
+    routines.ScreenStore(static_cast<int>(ScreenBuffer::kBackFromB));
+    AddAndTestMoney(helicopter_price_);
+    PrintCentred(texts::kHelicopterWaiting, 23);
+    return;
+  }
+}
+
+void IslandSearch::AnswerWrongSquare() {
+  platform::Random& random = run_.services().machine().random();
+  const auto pick = static_cast<std::size_t>(random.Next() * texts::kWrongSquareAnswers.size());
+  const texts::WrongSquareAnswer& answer = texts::kWrongSquareAnswers[pick];
+  std::string said(answer.before_name);
+  if (answer.names_player) said += player_.name;
+  said += answer.after_name;
+  PrintCentred(said, 23);
+}
+
+void IslandSearch::AddAndTestMoney(int cost) {
+  stage_cost_ += cost;
+  if (capital_ < stage_cost_) OutOfMoney();
+}
+
+void IslandSearch::OutOfMoney() {
+  common::UtilityRoutines& routines = run_.services().routines();
+  platform::Machine& machine = run_.services().machine();
+  PrintCentred(texts::kNoMoneyLeft, 24);
+  machine.Play(kOutOfMoneyMusic);
+  PlayTune(tunes::kVoyageTheme);
+  routines.ScreenStore(static_cast<int>(ScreenBuffer::kBackFromA));
+  PrintCentred(texts::kStartAgain, 3);
+  PrintCentred(texts::kStartAgainPrompt, 24);
+  // ESC here ends the answer like Enter: what was typed decides.
+  const common::Answer again = Ask(1, "YyNn");
+  if (again.text == "Y" || again.text == "y") throw common::PlainExit{};
+  common::AbortExit(run_.services().handoff());
+}
+
+}  // namespace korindel::episode4

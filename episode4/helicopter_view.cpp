@@ -1,0 +1,230 @@
+#include <cctype>
+#include <string>
+
+#include "common/exits.h"
+#include "episode4/chapter_font.h"
+#include "episode4/chapter_texts.h"
+#include "episode4/close_up.h"
+#include "episode4/compass.h"
+#include "episode4/island_search.h"
+#include "episode4/screen_buffers.h"
+#include "episode4/search_chart.h"
+#include "platform/draw_macro.h"
+
+namespace korindel::episode4 {
+namespace {
+
+constexpr int kCarryOnCost = 20;
+constexpr int kAbandonCost = 200;
+constexpr int kTurnOrScaleCost = 10;
+constexpr int kResumeCost = 20;
+constexpr int kWrongIslandCost = 200;
+constexpr int kJournalIslandEvery = 60;  // candidates, times the level
+constexpr int kHelicopterScale = 4;
+constexpr int kFirstCloseUpScale = 6;
+constexpr int kSea = 0;
+constexpr int kLand = 1;
+constexpr int kTown = 2;
+constexpr int kHelicopterFeatureRadius = 4;
+constexpr std::string_view kBlankLine = "                             ";  // 29 blanks
+
+platform::Point Moved(platform::Point origin, Offset offset) {
+  return {origin.x - offset.left, origin.y + offset.down};
+}
+
+}  // namespace
+
+IslandSearch::HelicopterEnd IslandSearch::HelicopterSearch() {
+  NewHelicopterScreen();
+  for (;;) {
+    const char choice = AskChoice();
+    if (choice == 'C') {
+      stage_cost_ += kCarryOnCost;
+      DrawHelicopterScreen();
+      continue;
+    }
+    if (choice == 'A') {
+      Abandon();
+      return HelicopterEnd::kBackToChart;
+    }
+    chosen_slot_ = static_cast<std::size_t>(choice - '1');
+    scale_ = kFirstCloseUpScale;
+    if (CloseUp() == CloseUpEnd::kResume) {
+      NewHelicopterScreen();
+      continue;
+    }
+    if (ChecksPass()) return HelicopterEnd::kFound;
+    WrongIsland();
+    Abandon();
+    return HelicopterEnd::kBackToChart;
+  }
+}
+
+void IslandSearch::NewHelicopterScreen() {
+  platform::Graphics& graphics = run_.services().machine().graphics();
+  QueueTune(tunes::kHelicopter);
+  graphics.CancelViewport();
+  graphics.FilledBox({0, 0}, {320, 200}, 2);
+  DrawHelicopterScreen();
+}
+
+void IslandSearch::DrawHelicopterScreen() {
+  platform::Graphics& graphics = run_.services().machine().graphics();
+  OpenChartViewport(graphics);
+  scale_ = kHelicopterScale;
+  rotation_ = 0;
+  DrawCompass(graphics, rotation_);
+  run_.services().machine().Play("mf");
+  for (std::size_t slot = 0; slot < candidates_.size(); ++slot) GenerateCandidate(slot);
+  run_.services().routines().ScreenStore(static_cast<int>(ScreenBuffer::kKeepInA));
+}
+
+void IslandSearch::GenerateCandidate(std::size_t slot) {
+  platform::Machine& machine = run_.services().machine();
+  platform::Graphics& graphics = machine.graphics();
+  platform::Random& random = machine.random();
+  IslandCandidate& island = candidates_[slot];
+
+  machine.random().Seed(SeedFromTime(machine.Timer(), candidate_counter_));
+  ++candidate_counter_;
+  island = IslandCandidate{};
+  island.origin = kSlotOrigins[slot];
+  island.built_to_pass = candidate_counter_ == kJournalIslandEvery * level_;
+  const Outline outline =
+      BuildOutline(island.built_to_pass ? kJournalIslandShape : RandomShape(random));
+  island.outline = outline.macro;
+  island.length = outline.length;
+  island.width = outline.width;
+
+  graphics.Pset(island.origin, 0);
+  platform::Draw(graphics, "s4");
+  platform::Draw(graphics, island.outline);
+  graphics.Paint({island.origin.x - 2, island.origin.y + 2}, kLand, 3);
+
+  if (island.built_to_pass) {
+    island.town = kJournalIslandTown;
+    island.lake = kJournalIslandLake;
+    candidate_counter_ = 0;
+  } else {
+    PlaceTownAndLake(island, outline.closing_down, random);
+  }
+
+  graphics.MovePen({island.origin.x + 10, island.origin.y});
+  platform::Draw(graphics, "c3");
+  platform::Draw(graphics, ChapterFont::Glyph(static_cast<char>('1' + slot)));
+
+  constexpr int kNoFeaturesRoll = 2;
+  if (static_cast<int>(random.Next() * 4) + 1 == kNoFeaturesRoll) return;
+  const platform::Point town = Moved(island.origin, island.town);
+  if (graphics.ReadPoint(town) == kLand) {
+    DrawFeature(graphics, Moved(island.origin, island.lake), kHelicopterFeatureRadius, kSea);
+    ++island.features;
+  }
+  DrawFeature(graphics, town, kHelicopterFeatureRadius, kTown);
+  ++island.features;
+}
+
+char IslandSearch::AskChoice() {
+  PrintCentred(texts::kCarryOnOrAbandon, 2);
+  PrintCentred(texts::kNumberForCloseUp, 3);
+  for (;;) {
+    PrintCentred(texts::kYourChoice, 24);
+    PlayTune(tunes::kBeforeEntry);
+    const common::Answer choice = Ask(1, "1234AaCc");
+    if (choice.escape) common::AbortExit(run_.services().handoff());
+    if (!choice.text.empty()) {
+      return static_cast<char>(std::toupper(static_cast<unsigned char>(choice.text[0])));
+    }
+    run_.services().machine().Beep();
+  }
+}
+
+void IslandSearch::Abandon() {
+  run_.services().routines().ScreenStore(static_cast<int>(ScreenBuffer::kBackFromB));
+  stage_cost_ += kAbandonCost;
+  PlayTune(tunes::kSecondFlight);
+  PrintCentred(texts::kWhichAreaNext, 23);
+  PrintCentred(texts::kSearchNext, 24);
+}
+
+IslandSearch::CloseUpEnd IslandSearch::CloseUp() {
+  platform::Machine& machine = run_.services().machine();
+  for (;;) {
+    DrawCloseUp();
+    PrintCentred(texts::kArrowKeys, 2);
+    PrintCentred(texts::kPressRToResume, 3);
+    PrintCentred(texts::kHitSpacebar, 24);
+    for (;;) {
+      const platform::KeyPress key = machine.ReadKey();
+      int turn = 0;
+      int zoom = 0;
+      if (key.extended()) {
+        if (key.scan == platform::scan::kLeft) turn = -1;
+        if (key.scan == platform::scan::kRight) turn = 1;
+        if (key.scan == platform::scan::kUp) zoom = -2;
+        if (key.scan == platform::scan::kDown) zoom = 2;
+      } else if (key.character == 'R' || key.character == 'r') {
+        stage_cost_ += kResumeCost;
+        return CloseUpEnd::kResume;
+      } else if (key.character == ' ') {
+        return CloseUpEnd::kDeclared;
+      }
+      if (turn != 0 || zoom != 0) {
+        rotation_ += turn;
+        scale_ += zoom;
+        stage_cost_ += kTurnOrScaleCost;
+        run_.services().routines().ScreenStore(static_cast<int>(ScreenBuffer::kBackFromA));
+        break;
+      }
+    }
+  }
+}
+
+void IslandSearch::DrawCloseUp() {
+  constexpr int kLargestScale = 8;
+  constexpr int kSmallestScale = 2;
+  platform::Graphics& graphics = run_.services().machine().graphics();
+  const IslandCandidate& island = candidates_[chosen_slot_];
+
+  PrintCentred(kBlankLine, 2);
+  PrintCentred(kBlankLine, 3);
+  PrintCentred(kBlankLine, 24);
+  graphics.FilledBox({10, 22}, {242, 175}, kSea);
+  if (rotation_ < 0) rotation_ = 3;
+  if (rotation_ > 3) rotation_ = 0;
+  if (scale_ < kSmallestScale) scale_ = kSmallestScale;
+  if (scale_ > kLargestScale) scale_ = kLargestScale;
+
+  DrawCloseUpIsland(graphics, island, chosen_slot_, rotation_, scale_);
+  run_.services().routines().ScreenStore(static_cast<int>(ScreenBuffer::kKeepInA));
+}
+
+bool IslandSearch::ChecksPass() {
+  platform::Machine& machine = run_.services().machine();
+  const IslandCandidate& island = candidates_[chosen_slot_];
+  run_.services().routines().ScreenStore(static_cast<int>(ScreenBuffer::kBackFromA));
+  QueueTune(tunes::kIslandChecks);
+  const IslandVerdicts verdicts = CheckIsland(machine.graphics(), island, rotation_, scale_);
+  PrintCentred(texts::kIslandSeems, 2);
+  PrintCentred(verdicts.size.text, 3);
+  PrintCentred(verdicts.features.text, 24);
+
+  ForegroundMusic();
+  if (verdicts.found()) {
+    PlayTune(tunes::kIslandFound);
+    return true;
+  }
+  return false;
+}
+
+void IslandSearch::WrongIsland() {
+  PlayTune(tunes::kWrongIsland);
+  run_.services().routines().ScreenStore(static_cast<int>(ScreenBuffer::kBackFromA));
+  PrintCentred(texts::kWrongIsland, 2);
+  PrintCentred(texts::kWrongIslandCost, 3);
+  stage_cost_ += kWrongIslandCost;
+  PrintCentred(texts::kPressReturnToContinue, 24);
+  WaitForReturnKey();
+}
+
+}  // namespace korindel::episode4

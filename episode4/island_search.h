@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "common/answer_line.h"
+#include "common/chapter_run.h"
+#include "episode4/chapter_tunes.h"
+#include "episode4/island_candidate.h"
+#include "episode4/island_checks.h"
+
+namespace korindel::episode4 {
+
+// One run of chapter four: the flight out, the search of the chart, the
+// helicopter and its close-up, the checks against the journal and the
+// close. It owns everything the chapter keeps while it runs.
+// The chapter's score from what the stage cost, in hundreds of pounds.
+int StageScore(int stage_cost);
+
+class IslandSearch {
+ public:
+  IslandSearch(common::ChapterRun& run, const common::ChapterPlayer& player);
+
+  // Plays the chapter to one of its ends; every end leaves through an exit
+  // or returns after the close.
+  void Play();
+
+  // A fresh seed from the time of day; candidates drawn within one tick of
+  // the clock still get seeds of their own from the counter.
+  static std::uint64_t SeedFromTime(float timer_s, int candidate_counter);
+
+ private:
+  enum class SearchForm { kFirst, kNext };
+  enum class HelicopterEnd { kFound, kBackToChart };
+  enum class CloseUpEnd { kResume, kDeclared };
+
+  // The opening.
+  void Opening();
+  void ShowOpeningPage(const std::array<std::string_view, 7>& page, int column);
+  void OpenTitleWindow();
+  void WaitForReturnAt(int row, int column);
+  void FlyToNewYork();
+  void FlyToKingston();
+
+  // The chart.
+  void Search(SearchForm form);
+  void AnswerWrongSquare();
+  [[noreturn]] void OutOfMoney();
+  void AddAndTestMoney(int cost);
+
+  // The helicopter.
+  HelicopterEnd HelicopterSearch();
+  void NewHelicopterScreen();
+  void DrawHelicopterScreen();
+  void GenerateCandidate(std::size_t slot);
+  char AskChoice();
+  void Abandon();
+  CloseUpEnd CloseUp();
+  void DrawCloseUp();
+  bool ChecksPass();
+  void WrongIsland();
+
+  // The close.
+  void ChapterClose();
+
+  // The screen and the music, as the chapter uses them.
+  void PrintCentred(std::string_view text, int row);
+  void PlayTune(Tune tune);
+  void QueueTune(Tune tune);
+  void ForegroundMusic();
+  common::Answer Ask(int most, std::string_view allowed);
+  void WaitForReturnKey();
+
+  common::ChapterRun& run_;
+  common::ChapterPlayer player_;
+  int capital_ = 0;
+  int stage_cost_ = 0;
+  int helicopter_price_ = 0;
+  int air_fare_ = 0;
+  int level_ = 1;
+
+  std::array<IslandCandidate, 4> candidates_{};
+  int candidate_counter_ = 0;
+  int scale_ = 4;
+  int rotation_ = 0;
+  std::size_t chosen_slot_ = 0;
+};
+
+}  // namespace korindel::episode4
