@@ -25,7 +25,8 @@ LondonScreen::LondonScreen(common::ProgramServices& services, const common::Erro
       panel_colour_(kPanelColour) {}
 
 int LondonScreen::PanelColour() const {
-  return trap_.retry_box_shown() ? kRetriedColour : panel_colour_;
+  // Only the panel's own colour gives way to the retry box's.
+  return panel_colour_ == kPanelColour && trap_.retry_box_shown() ? kRetriedColour : panel_colour_;
 }
 
 void LondonScreen::PrintAt(int row, int column, std::string_view text) {

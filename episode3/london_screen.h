@@ -20,8 +20,8 @@ class LondonScreen {
   LondonScreen(common::ProgramServices& services, const common::ErrorTrap& trap);
 
   // The colour of the chapter's texts: black on brown in the briefing,
-  // black on light grey after it; yellow on red once the error trap's
-  // retry box has been shown.
+  // black on light grey after it, and yellow on red instead of the grey
+  // once the error trap's retry box has been shown.
   int PanelColour() const;
   void set_panel_colour(int colour) { panel_colour_ = colour; }
   void PrintAt(int row, int column, std::string_view text);
