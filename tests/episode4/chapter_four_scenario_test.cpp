@@ -1,0 +1,213 @@
+// Chapter four played as a child would: the flight out, squares of the
+// chart, the helicopter's islands, the close-up and the journal's checks,
+// the close, and what the chapter leaves in the hand-off block and the
+// player's record.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "episode4/chapter_four.h"
+#include "state/disk.h"
+#include "state/player_file.h"
+#include "tests/support/scenario.h"
+#include "tests/support/temporary_directory.h"
+
+namespace korindel::episode4 {
+namespace {
+
+using state::PlayerRecord;
+
+// The chapter's opening, from the first page to the chart's question.
+constexpr std::string_view kFlyToTheChart = R"(
+wait "Press <RETURN> to continue >"
+expect "Here you are, on board Concorde"
+expect "C H A P T E R   F O U R"
+key Enter
+wait "are seeking."
+wait "Press <RETURN> to continue >"
+key Enter
+wait "start searching? >"
+expect "A  B  C  D  E  F  G  H  I  J"
+)";
+
+std::string SearchWrongSquare(std::string_view square) {
+  return "type \"" + std::string(square) + "\"\nkey Enter\nwait \"start searching? >\"\n";
+}
+
+// A square where the islands are, and the helicopter's first screen.
+std::string SearchIslandSquare(std::string_view square) {
+  return "type \"" + std::string(square) +
+         "\"\nkey Enter\nwait \"That seems a good place\"\nwait \"Your Choice >\"\n"
+         "expect \"<C> Carry on  <A> Abandon\"\n";
+}
+
+std::string CarryOn(int times) {
+  std::string script;
+  for (int i = 0; i < times; ++i) script += "type \"c\"\nkey Enter\nwait \"Your Choice >\"\n";
+  return script;
+}
+
+// The close-up of one slot, turned and scaled by the keys, and declared.
+std::string DeclareIsland(char slot, std::string_view keys) {
+  std::string script = std::string("type \"") + slot + "\"\nkey Enter\nwait \"Hit <SPACEBAR>\"\n";
+  for (const char k : keys) {
+    script += k == 'L'   ? "key Left\n"
+              : k == 'R' ? "key Right\n"
+              : k == 'U' ? "key Up\n"
+                         : "key Down\n";
+  }
+  return script + "key Space\nwait \"This island seems to be\"\n";
+}
+
+constexpr std::string_view kWrongIslandBackToChart = R"(
+wait "This is the wrong island!"
+expect "and it's cost you f200"
+wait "Press <RETURN> to continue >"
+key Enter
+wait "search next? >"
+expect "Which area would you like to"
+)";
+
+// Screens of four islands until the journal's island is in slot 4, at
+// level 1: the 60th island, on the 15th screen.
+constexpr int kCarryOnsToJournalIslandAtLevelOne = 14;
+
+class ChapterFourScenario : public ::testing::Test {
+ protected:
+  // A player at level 1 with £8000, whom chapter three sent on with a
+  // helicopter rate of £300 and an air ticket of £800.
+  ChapterFourScenario() {
+    state::DirectoryDisk disk(directory.path());
+    state::PlayerFile file(disk);
+    PlayerRecord other = PlayerRecord::Fresh("ANN", 2, 10, 'F');
+    file.Write(1, other);
+    PlayerRecord tom = PlayerRecord::Fresh("TOM", 1, 9, 'M');
+    tom.set_chapters_done(3);
+    tom.set_capital(8000);
+    tom.set_amount_one(3);
+    tom.set_amount_two(8);
+    tom.set_chapter_three_score(71);
+    file.Write(2, tom);
+    SetCapital(8000);
+  }
+
+  void SetCapital(int capital) {
+    handoff = {2,
+               0,
+               static_cast<std::uint8_t>(capital % 256),
+               static_cast<std::uint8_t>(capital / 256),
+               1,
+               9,
+               'M',
+               0,
+               0,
+               'C',
+               3,
+               3,
+               8,
+               71,
+               0,
+               '4'};
+  }
+
+  testing::ScenarioResult Play(std::string_view script, bool champion = false) {
+    driver::RunSettings settings;
+    settings.data_directory = directory.path();
+    settings.output_directory = directory.path();
+    settings.start_dispatch_code = '4';
+    settings.champion = champion;
+    if (!champion) settings.start_handoff = handoff;
+    driver::ProgramRegistry chapter_four_only;
+    chapter_four_only.Add('4', [] { return std::make_unique<ChapterFour>(); });
+    return testing::PlayScenario(chapter_four_only, script, settings);
+  }
+
+  PlayerRecord Record(int k) {
+    state::DirectoryDisk disk(directory.path());
+    return state::PlayerFile(disk).Read(k);
+  }
+  std::string Dumped(const char* name) {
+    std::ifstream in(directory.path() / name);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  testing::TemporaryDirectory directory;
+  state::HandoffBlock::Bytes handoff{};
+};
+
+TEST_F(ChapterFourScenario, TheJournalIslandFoundFacingNorthEndsTheChapterWithItsScore) {
+  // 3 wrong squares (600), the helicopter (300), 14 new screens (280),
+  // four turns and two scalings (60): £1240 in all.
+  const std::string script =
+      std::string(kFlyToTheChart) + SearchWrongSquare("AA") + SearchWrongSquare("11") +
+      SearchWrongSquare("f5") + SearchIslandSquare("g4") +
+      CarryOn(kCarryOnsToJournalIslandAtLevelOne) + DeclareIsland('4', "LLLLDU") + R"(
+expect "about the right size"
+expect "Everything else seems O.K!"
+wait "You've found the island!"
+wait "This stage has cost you f1240"
+wait "You have f5960 left"
+wait "Do you want to continue? >"
+expect "On the island is a boat"
+expect "which you can charter"
+type "y"
+key Enter
+wait "Remember, the Log Book page"
+expect "gave you the compass bearings"
+expect "and distances that you need."
+)";
+  const auto result = Play(script);
+  EXPECT_EQ(result.report.status, driver::RunStatus::kCompleted) << result.err;
+  EXPECT_EQ(result.byte(15), 88);
+  EXPECT_EQ(result.byte(16), '5');
+  // The capital is not handed on in the block.
+  EXPECT_EQ(result.byte(3) + 256 * result.byte(4), 8000);
+  const PlayerRecord tom = Record(2);
+  EXPECT_EQ(tom.capital(), 5960);
+  EXPECT_EQ(tom.chapters_done(), 4);
+  EXPECT_EQ(tom.chapter_four_score(), 88);
+  EXPECT_EQ(tom.chapter_three_score(), 71);
+  EXPECT_EQ(tom.player_name(), "TOM       ");
+  EXPECT_EQ(Record(1).chapters_done(), 0);  // the other player untouched
+}
+
+TEST_F(ChapterFourScenario, TheJournalIslandTurnedOrTooSmallIsTheWrongIslandAndCostsFourHundred) {
+  // The journal's island turned half round, then seen at scale 4, then
+  // at scale 8 facing north.
+  const std::string script =
+      std::string(kFlyToTheChart) + SearchIslandSquare("F3") +
+      CarryOn(kCarryOnsToJournalIslandAtLevelOne) + DeclareIsland('4', "LL") + R"(
+expect "about the right size"
+expect "Lake and town are too close!"
+)" + std::string(kWrongIslandBackToChart) +
+      "type \"h3\"\nkey Enter\nwait \"Your Choice >\"\n" +
+      CarryOn(kCarryOnsToJournalIslandAtLevelOne) + DeclareIsland('4', "U") + R"(
+expect "The lake's a saltwater inlet!"
+)" + std::string(kWrongIslandBackToChart) +
+      "type \"G3\"\nkey Enter\nwait \"Your Choice >\"\n" +
+      CarryOn(kCarryOnsToJournalIslandAtLevelOne) + DeclareIsland('4', "D") + R"(
+expect "Everything else seems O.K!"
+wait "You've found the island!"
+wait "This stage has cost you f2580"
+wait "You have f4620 left"
+wait "Do you want to continue? >"
+type "n"
+key Enter
+)";
+  // Three helicopters (900), 42 screens (840), four steps (40) and two
+  // wrong islands (800, with the way back to the chart).
+  const auto result = Play(script);
+  EXPECT_EQ(result.report.status, driver::RunStatus::kCompleted) << result.err;
+  EXPECT_EQ(result.byte(15), 75);
+  EXPECT_EQ(result.byte(16), '9');
+  EXPECT_EQ(Record(2).capital(), 4620);
+  EXPECT_EQ(Record(2).chapter_four_score(), 75);
+  EXPECT_EQ(Record(2).chapters_done(), 4);
+}
+
+}  // namespace
+}  // namespace korindel::episode4
