@@ -1,15 +1,17 @@
 #include "episode1/chapter_one.h"
 
-#include "common/exits.h"
+#include "common/chapter_run.h"
+#include "episode1/cottage_game.h"
 
 namespace korindel::episode1 {
 
-// Not written yet: the chapter stops the game at once.
 void ChapterOne::Run(common::ProgramContext& context) {
-  try {
-    common::AbortExit(context.handoff);
-  } catch (const common::PlainExit&) {
-  }
+  common::ChapterRun run(context, 1);
+  run.Run([&] {
+    const common::ChapterPlayer player = run.StartUp();
+    CottageGame game(run, player, calendar_());
+    game.Play();
+  });
 }
 
 }  // namespace korindel::episode1

@@ -1,0 +1,198 @@
+// The dangers of the burning cottage and the ways the chapter ends.
+#include <cctype>
+#include <string>
+
+#include "common/exits.h"
+#include "episode1/cottage_game.h"
+#include "episode1/cottage_tunes.h"
+#include "episode1/story_texts.h"
+
+namespace korindel::episode1 {
+namespace {
+
+constexpr int kRed = 4;
+constexpr int kObjectRow = 20;
+constexpr int kSecondObjectRow = 21;
+constexpr int kStoreDownstairsOut = 3;
+
+char Upper(const common::Answer& answer) {
+  return answer.text.empty()
+             ? '\0'
+             : static_cast<char>(std::toupper(static_cast<unsigned char>(answer.text.front())));
+}
+
+}  // namespace
+
+void CottageGame::UseExtinguisher() {
+  PlayTune(machine_.random().Next() < 0.5 ? 30 : 31);
+  --state_.charges;
+}
+
+void CottageGame::ExtinguisherExhausted() {
+  state_.extinguisher = Extinguisher::kUsedUp;
+  PlayTune(26);
+  PlayTuneInBackground(27);
+  // The two words flash while the last tune plays.
+  while (machine_.QueuedNotes() > 0) {
+    screen_.WriteObject(kObjectRow, kExtinguisherName);
+    screen_.WriteObject(kSecondObjectRow, kExhausted);
+    machine_.Idle();
+    screen_.ClearObjectLine(kObjectRow);
+    screen_.ClearObjectLine(kSecondObjectRow);
+    machine_.Idle();
+  }
+  TuneWait();
+  state_.exhaustion_shown = true;
+}
+
+void CottageGame::Burnt() {
+  screen_.graphics().SetBackground(kRed);
+  screen_.ClearPanel();
+  PlayTune(23);
+  PlayTune(19);
+  screen_.WriteCentred(16, kBurnt[0]);
+  screen_.WriteCentred(18, kBurnt[1]);
+  screen_.WriteCentred(19, kBurnt[2]);
+  RetryQuestion();
+}
+
+void CottageGame::DynamiteExplodes() {
+  platform::Graphics& graphics = screen_.graphics();
+  PlayTune(23);
+  for (int i = 0; i < 20; ++i) {
+    graphics.SetBackground(RandomWhole(1, 2));
+    graphics.SetPalette(RandomWhole(0, 15));
+    machine_.Idle();
+  }
+  PlayTune(24);
+  graphics.SetBackground(0);
+  graphics.SetPalette(1);
+  graphics.FilledBox({1, 107}, {254, 190}, 0);
+  graphics.SetBackground(kRed);
+  const int pieces = RandomWhole(1, 999);
+  screen_.WriteCentred(18, kDynamiteExploded);
+  screen_.WriteCentred(19, kHasExploded);
+  PlayTune(19);
+  screen_.WriteCentred(20, kBlownInto);
+  screen_.WriteCentred(21, " " + std::to_string(pieces) + std::string(kDifferentPieces));
+  PlayTune(20);
+  RetryQuestion();
+}
+
+void CottageGame::RetryQuestion() {
+  const common::Answer answer = Ask(23, kTryAgain, 1, "YyNn");
+  if (!answer.escape && Upper(answer) == 'Y') {
+    // The chapter starts again from its beginning.
+    machine_.video().SetMode(platform::VideoMode::kText80);
+    throw common::PlainExit{};
+  }
+  common::AbortExit(run_.services().handoff());
+}
+
+void CottageGame::AbortGame() {
+  HideFigure();
+  SaveFloor();
+  screen_.ClearPanel();
+  PlayTune(25);
+  screen_.WriteCentred(18, kAbortGame);
+  const common::Answer answer = Ask(22, kAreYouSure, 1, "YyNn");
+  if (answer.escape || Upper(answer) != 'N') common::AbortExit(run_.services().handoff());
+  RestoreFloor();
+  ShowFigure(Footprint::kLeftA);
+  state_.steps.left = 1;
+}
+
+void CottageGame::LeaveCottage(WayOut way_out) {
+  HideFigure();
+  SaveFloor();
+  screen_.ClearView();
+  platform::Graphics& graphics = screen_.graphics();
+  if (way_out == WayOut::kFall) {
+    state_.upstairs = false;
+    PlayTuneInBackground(23);
+    for (int row = 5; row <= 19; ++row) {
+      screen_.WriteCentred(row, kFalling);
+      graphics.SetBackground(RandomWhole(0, 15));
+    }
+    TuneWait();
+    screen_.ClearView();
+    graphics.SetBackground(0);
+  }
+  screen_.WriteCentred(3, kOutOfTheInferno);
+  PlayTuneInBackground(14);
+  TuneWait();
+  screen_.WriteCentred(5, kSalvage);
+  PlayTune(15);
+  Pause(0.5f);
+  ListSalvage();
+  if (!state_.Taken(Item::kEnvelope)) {
+    screen_.WriteCentred(20, kMoreToFind[0]);
+    screen_.WriteCentred(21, kMoreToFind[1]);
+    Ask(23, kPressEnter, 0, "");
+    GoBackIn();
+    return;
+  }
+  screen_.ClearView();
+  if (!state_.Taken(Item::kDiary)) {
+    if (FailureMenu()) GoBackIn();
+    return;
+  }
+  ReadDiary();
+}
+
+void CottageGame::ListSalvage() {
+  int row = 5;
+  if (!state_.Taken(Item::kDiary) && !state_.Taken(Item::kEnvelope) &&
+      !state_.Taken(Item::kCandle)) {
+    row += 2;
+    PlayTuneInBackground(29);
+    screen_.WriteCentred(row, kNothingAtAll);
+    TuneWait();
+  }
+  if (state_.Taken(Item::kCandle)) {
+    row += 2;
+    PlayTuneInBackground(28);
+    screen_.WriteCentred(row, kCandleListed);
+    TuneWait();
+    row += 1;
+    screen_.WriteCentred(row, kNoUseAtAll);
+    PlayTune(31);
+  }
+  if (state_.Taken(Item::kEnvelope)) {
+    PlayTuneInBackground(16);
+    constexpr std::array<int, 5> kGaps = {2, 1, 1, 2, 2};
+    for (std::size_t i = 0; i < kEnvelopeListed.size(); ++i) {
+      row += kGaps[i];
+      screen_.WriteCentred(row, kEnvelopeListed[i]);
+    }
+    TuneWait();
+  }
+  if (state_.Taken(Item::kDiary)) {
+    row += 2;
+    PlayTuneInBackground(17);
+    screen_.WriteCentred(row, kDiaryListed);
+    TuneWait();
+    if (state_.Taken(Item::kEnvelope)) {
+      row += 2;
+      screen_.WriteCentred(row, kOpenItUp);
+      PlayTune(18);
+    }
+  }
+}
+
+bool CottageGame::FailureMenu() {
+  for (const MenuLine& line : kFailureMenu) screen_.WriteCentred(line.row, line.text);
+  const common::Answer answer = AnswerAt(20, 6, 1, "123");
+  if (answer.escape) common::AbortExit(run_.services().handoff());
+  const char choice = answer.text.empty() ? '0' : answer.text.front();
+  if (choice == '1') return true;
+  if (choice == '2') throw common::PlainExit{};
+  common::AbortExit(run_.services().handoff());
+}
+
+void CottageGame::GoBackIn() {
+  state_.place = 0;
+  run_.services().routines().ScreenStore(kStoreDownstairsOut);
+}
+
+}  // namespace korindel::episode1

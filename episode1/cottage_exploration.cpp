@@ -1,0 +1,300 @@
+// The cottage seen from above: the plans, the footprints, the moves, the
+// stairs and the spreading fire.
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "episode1/cottage_game.h"
+#include "episode1/cottage_tunes.h"
+#include "episode1/fire_clock.h"
+#include "episode1/hiding_places.h"
+#include "episode1/story_texts.h"
+
+namespace korindel::episode1 {
+namespace {
+
+constexpr int kBlack = 0;
+constexpr int kCyan = 1;
+constexpr int kMagenta = 2;
+constexpr int kWhite = 3;
+constexpr int kStep = 5;
+constexpr int kFlameRadius = 4;
+constexpr int kStoreDownstairsIn = 1;
+constexpr int kStoreUpstairsIn = 2;
+constexpr int kStoreDownstairsOut = 3;
+constexpr int kStoreUpstairsOut = 4;
+constexpr platform::Point kFrontDoor{230, 75};
+constexpr platform::Point kToiletPoint{181, 40};
+
+// The points a move reads before it is made: walls are whatever is black.
+struct ProbeLines {
+  std::array<int, 3> across;  // three columns or rows, from the figure
+  int from;                   // the span of rows or columns they cross
+  int to;
+  bool columns_span;  // the span runs across columns (left and right)
+};
+
+ProbeLines ProbesFor(Facing facing, int x, int y) {
+  switch (facing) {
+    case Facing::kLeft:
+      return {{y, y + 2, y + 5}, x - 6, x - 2, true};
+    case Facing::kRight:
+      return {{y, y + 2, y + 5}, x + 12, x + 17, true};
+    case Facing::kUp:
+      return {{x, x + 5, x + 11}, y - 6, y - 2, false};
+    case Facing::kDown:
+    case Facing::kNone:
+      break;
+  }
+  return {{x, x + 5, x + 11}, y + 10, y + 15, false};
+}
+
+}  // namespace
+
+void CottageGame::PrepareCottage() {
+  platform::Graphics& graphics = screen_.graphics();
+  graphics.EnterMode();
+  graphics.SetBackground(0);
+  graphics.SetPalette(1);
+  DrawDownstairsPlan();
+}
+
+void CottageGame::DrawDownstairsPlan() {
+  platform::Graphics& graphics = screen_.graphics();
+  graphics.FilledBox({0, 0}, {320, 200}, kMagenta);
+  graphics.SetViewport(CottageScreen::kViewportTopLeft, CottageScreen::kViewportBottomRight, kWhite,
+                       kBlack);
+  graphics.FilledBox({0, 105}, {255, 192}, kBlack);
+  screen_.DrawPaths(kDownstairsPaths);
+  // The uncle's head, his hair and his clothes.
+  graphics.Circle({55, 17}, 4, kBlack, std::nullopt, 0.65);
+  graphics.Paint({48, 17}, kCyan, kBlack);
+  graphics.Paint({45, 17}, kMagenta, kBlack);
+  graphics.Paint({34, 23}, kBlack, kBlack);
+  graphics.Circle({52, 17}, 2, kBlack, platform::ArcAngles{4.71, 1.57});
+  graphics.Line({56, 17}, {57, 17}, kBlack);
+  graphics.Line({57, 15}, {57, 19}, kBlack);
+  // The strip outside the walls turns cyan; the open front stays open.
+  graphics.Line({251, 4}, {251, 104}, kBlack);
+  graphics.Paint({2, 2}, kCyan, kBlack);
+  graphics.Line({251, 4}, {251, 103}, kCyan);
+  // The panel's frames and headings.
+  graphics.Box({0, 105}, {255, 192}, kWhite);
+  graphics.Box({0, 120}, {255, 170}, kWhite);
+  graphics.Line({0, 134}, {255, 134}, kWhite);
+  graphics.Line({128, 120}, {128, 170}, kWhite);
+  screen_.WriteAt(17, 9, kLocationHeading);
+  screen_.WriteAt(17, 27, kObjectHeading);
+  screen_.WriteCentred(15, kDownstairsTitle);
+  screen_.WriteCentred(24, kCommands);
+  run_.services().routines().ScreenStore(kStoreDownstairsIn);
+}
+
+void CottageGame::DrawUpstairsPlan() {
+  platform::Graphics& graphics = screen_.graphics();
+  graphics.FilledBox({4, 4}, {251, 103}, kWhite);
+  screen_.DrawPaths(kUpstairsPaths);
+  graphics.FilledBox({2, 106}, {253, 119}, kBlack);
+  screen_.WriteCentred(15, kUpstairsTitle);
+  run_.services().routines().ScreenStore(kStoreUpstairsIn);
+  state_.upstairs_drawn = true;
+}
+
+void CottageGame::EnterCottage() {
+  state_.fire_interval_s = 6 - state_.level;
+  state_.fire_due_s = machine_.Timer();
+  state_.upstairs = false;
+  state_.figure_x = kFrontDoor.x;
+  state_.figure_y = kFrontDoor.y;
+  ShowFigure(Footprint::kLeftB);
+}
+
+WayOut CottageGame::Explore() {
+  for (;;) {
+    const std::optional<platform::KeyPress> key = machine_.PollKey();
+    if (const std::optional<WayOut> way_out = ExplorationPass(key)) return *way_out;
+    if (!key) machine_.Idle();
+  }
+}
+
+std::optional<WayOut> CottageGame::ExplorationPass(std::optional<platform::KeyPress> key) {
+  constexpr int kEscape = 27;
+  if (key && key->character == kEscape) AbortGame();
+  bool extinguished = false;
+  if (ClockIsPast(machine_.Timer(), state_.fire_due_s)) extinguished = FireStep();
+  if (!extinguished) UncleTrigger();
+  if (TakeStairs()) return std::nullopt;
+  if (key && key->extended()) {
+    switch (key->scan) {
+      case platform::scan::kLeft:
+        return Move(Facing::kLeft);
+      case platform::scan::kRight:
+        return Move(Facing::kRight);
+      case platform::scan::kUp:
+        return Move(Facing::kUp);
+      case platform::scan::kDown:
+        return Move(Facing::kDown);
+      default:
+        break;
+    }
+  }
+  DetectRoom();
+  if (!key || key->extended()) return std::nullopt;
+  switch (key->character) {
+    case 'o':
+    case 'O':
+      Open();
+      break;
+    case 'e':
+    case 'E':
+      Examine();
+      break;
+    case 't':
+    case 'T':
+      Take();
+      break;
+    default:
+      break;
+  }
+  return std::nullopt;
+}
+
+bool CottageGame::FireStep() {
+  state_.fire_due_s = NextFireDue(state_.fire_due_s, state_.fire_interval_s);
+  state_.fire_x = std::clamp(state_.fire_x + RandomWhole(1, 16) - 8, 8, 247);
+  state_.fire_y = std::clamp(state_.fire_y + RandomWhole(1, 16) - 8, 8, 100);
+  platform::Graphics& graphics = screen_.graphics();
+  graphics.Circle({state_.fire_x, state_.fire_y}, kFlameRadius, kMagenta);
+  if (state_.charges == 0 && !state_.exhaustion_shown) ExtinguisherExhausted();
+  if (state_.upstairs && std::abs(state_.fire_x - kToiletPoint.x) < 5 &&
+      std::abs(state_.fire_y - kToiletPoint.y) < 5) {
+    DynamiteExplodes();
+  }
+  // The one point that feels the heat: 4 left of and 4 below the box's corner.
+  const bool contact = graphics.ReadPoint({state_.figure_x - 4, state_.figure_y + 4}) == kMagenta;
+  if (!contact) return false;
+  if (state_.extinguisher != Extinguisher::kCarried) Burnt();
+  UseExtinguisher();
+  return true;
+}
+
+void CottageGame::UncleTrigger() {
+  if (state_.upstairs || state_.met_uncle) return;
+  const platform::Point uncle = kHidingPlaceTable[place::kDyingMan - 1].point;
+  if (std::abs(uncle.x - state_.figure_x - 8) < 28 &&
+      std::abs(uncle.y - state_.figure_y - 12) < 26) {
+    UncleScene();
+  }
+}
+
+bool CottageGame::TakeStairs() {
+  const int stairs_x = state_.upstairs ? 105 : 160;
+  if (std::abs(stairs_x - state_.figure_x) >= 5 || std::abs(92 - state_.figure_y) >= 10) {
+    return false;
+  }
+  HideFigure();
+  state_.room = 0;
+  machine_.Play(kStairsMusic);
+  common::UtilityRoutines& routines = run_.services().routines();
+  if (!state_.upstairs) {
+    state_.upstairs = true;
+    routines.ScreenStore(kStoreDownstairsIn);
+    if (!state_.upstairs_drawn) DrawUpstairsPlan();
+    routines.ScreenStore(kStoreUpstairsOut);
+    state_.figure_x -= 60;
+    ShowFigure(Footprint::kLeftA);
+    state_.steps.left = 1;
+  } else {
+    state_.upstairs = false;
+    routines.ScreenStore(kStoreUpstairsIn);
+    routines.ScreenStore(kStoreDownstairsOut);
+    state_.figure_x += 60;
+    ShowFigure(Footprint::kRightA);
+    state_.steps.right = 1;
+  }
+  return true;
+}
+
+bool CottageGame::AnyProbeBlack(Facing facing) const {
+  const ProbeLines probes = ProbesFor(facing, state_.figure_x, state_.figure_y);
+  const platform::Graphics& graphics = run_.services().machine().graphics();
+  for (const int line : probes.across) {
+    for (int along = probes.from; along <= probes.to; ++along) {
+      const platform::Point p =
+          probes.columns_span ? platform::Point{along, line} : platform::Point{line, along};
+      if (graphics.ReadPoint(p) == kBlack) return true;
+    }
+  }
+  return false;
+}
+
+std::optional<WayOut> CottageGame::Move(Facing facing) {
+  state_.facing = facing;
+  state_.examined = false;
+  if (AnyProbeBlack(facing)) {
+    machine_.Sound(100, 1);
+    return std::nullopt;
+  }
+  HideFigure();
+  struct Stepping {
+    int dx;
+    int dy;
+    int* counter;
+    Footprint image_a;
+    Footprint image_b;
+  };
+  StepCounters& steps = state_.steps;
+  const Stepping stepping =
+      facing == Facing::kLeft
+          ? Stepping{-kStep, 0, &steps.left, Footprint::kLeftA, Footprint::kLeftB}
+      : facing == Facing::kRight
+          ? Stepping{kStep, 0, &steps.right, Footprint::kRightA, Footprint::kRightB}
+      : facing == Facing::kUp
+          ? Stepping{0, -kStep, &steps.up, Footprint::kUpA, Footprint::kUpB}
+          : Stepping{0, kStep, &steps.down, Footprint::kDownA, Footprint::kDownB};
+  state_.figure_x += stepping.dx;
+  state_.figure_y += stepping.dy;
+  ShowFigure(*stepping.counter == 0 ? stepping.image_a : stepping.image_b);
+  *stepping.counter = 1 - *stepping.counter;
+  const int x = state_.figure_x, y = state_.figure_y;
+  if (facing == Facing::kRight) {
+    if (x > 150 && x < 166 && y > 3 && y < 21) return WayOut::kFall;
+    if (x > 235) return WayOut::kFrontDoor;
+  }
+  if (facing == Facing::kUp && y < 5) return WayOut::kWindow;
+  return std::nullopt;
+}
+
+void CottageGame::DetectRoom() {
+  const int x = state_.figure_x, y = state_.figure_y;
+  const bool upper = y<65, lower = y> 64;
+  int room = 0;
+  if (upper && x < 166) room = 1;
+  if (upper && x > 165) room = 2;
+  if (lower && x < 71) room = 3;
+  if (state_.upstairs && room > 0) room += 3;
+  state_.room = room;
+}
+
+void CottageGame::HideFigure() {
+  screen_.graphics().Put({state_.figure_x, state_.figure_y}, state_.background,
+                         platform::PutAction::kPset);
+}
+
+void CottageGame::ShowFigure(Footprint footprint) {
+  platform::Graphics& graphics = screen_.graphics();
+  const platform::Point corner{state_.figure_x, state_.figure_y};
+  state_.background =
+      graphics.Get(corner, {corner.x + kFigureBoxWidth - 1, corner.y + kFigureBoxHeight - 1});
+  graphics.Put(corner, footprints_[footprint], platform::PutAction::kXor);
+}
+
+void CottageGame::SaveFloor() {
+  run_.services().routines().ScreenStore(state_.upstairs ? kStoreUpstairsIn : kStoreDownstairsIn);
+}
+
+void CottageGame::RestoreFloor() {
+  run_.services().routines().ScreenStore(state_.upstairs ? kStoreUpstairsOut : kStoreDownstairsOut);
+}
+
+}  // namespace korindel::episode1

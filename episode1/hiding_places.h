@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "episode1/cottage_state.h"
+#include "platform/graphics.h"
+
+namespace korindel::episode1 {
+
+// One place where something may be hidden: a single point on a floor plan
+// and two ways the dying uncle may say where it is.
+struct HidingPlace {
+  std::string_view name;
+  platform::Point point;
+  std::string_view hint_a;
+  std::string_view hint_b;
+};
+
+// Places 1 to 14 are downstairs, 15 to 26 upstairs.
+inline constexpr std::array<HidingPlace, kHidingPlaces> kHidingPlaceTable = {{
+    {"Fireplace", {9, 25}, "the Hot Place", "Living Room"},
+    {"Ledge", {91, 6}, "in the Light", "by Window"},
+    {"Sofa", {86, 55}, "on the Seat", "in Lounge"},
+    {"Table", {154, 20}, "in the Corner", "on Table"},
+    {"Wastebin", {164, 42}, "with Rubbish", "with Waste Paper"},
+    {"Dying Man", {46, 14}, "in my......", "they are here"},
+    {"Clock", {194, 62}, "with Time", "in Kitchen"},
+    {"Wastebin", {222, 10}, "with Dishes", "in Sink"},
+    {"Cabinet", {175, 34}, "Hidden away", "in Storage"},
+    {"Sink", {245, 38}, "with Rubbish", "in Kitchen"},
+    {"Door", {72, 94}, "they are lost", "in Storeroom"},
+    {"Wastebin", {10, 72}, "with Waste", "in Storeroom"},
+    {"Box", {18, 99}, "stored away", "in Box"},
+    {"Chest", {58, 68}, "in Chest", "Hidden away"},
+    {"Wastebin", {30, 50}, "with Scrap", "in Bedroom"},
+    {"Fireplace", {10, 29}, "in Fire", "in the Hot..."},
+    {"Bed", {98, 12}, "on Blankets", "on Bed"},
+    {"Drawers", {64, 58}, "in Bedroom", "on top of..."},
+    {"Cushion", {91, 58}, "on Cushion", "on the floor..."},
+    {"Wardrobe", {165, 12}, "in Bedroom", "with Clothes"},
+    {"Clothes", {153, 58}, "with Clothes", "by Bedroom..."},
+    {"Bath", {199, 12}, "in Bath", "in Bathroom"},
+    {"Sink", {245, 38}, "in Sink", "in Basin"},
+    {"Toilet", {173, 40}, "flushed down...", "in Bathroom"},
+    {"Wastebin", {18, 98}, "in Boxroom", "with Rubbish"},
+    {"Painting", {32, 66}, "in Boxroom", "on Picture"},
+}};
+
+// Places with a part of their own in the search.
+namespace place {
+inline constexpr int kDyingMan = 6;
+inline constexpr int kClock = 7;
+inline constexpr int kKitchenWastebin = 8;
+inline constexpr int kCabinet = 9;
+inline constexpr int kDoor = 11;
+inline constexpr int kChest = 14;
+inline constexpr int kFirstUpstairs = 15;
+inline constexpr int kDrawers = 18;
+inline constexpr int kWardrobe = 20;
+inline constexpr int kToilet = 24;
+inline constexpr int kPainting = 26;
+}  // namespace place
+
+inline constexpr std::string_view kWallSafeName = "Wall Safe";
+
+// The names the player reads for the hidden things.
+inline constexpr std::array<std::string_view, kHiddenItems> kItemNames = {"a Diary", "an Envelope",
+                                                                          "a Candle"};
+
+}  // namespace korindel::episode1
