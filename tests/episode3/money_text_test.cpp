@@ -1,0 +1,64 @@
+// The cash on the status line and the days of the completion, as printed.
+#include "episode3/money_text.h"
+
+#include <gtest/gtest.h>
+
+#include "episode3/london_state.h"
+
+namespace korindel::episode3 {
+namespace {
+
+TEST(CashOnStatusLine, GetsOneCommaBeforeTheLastThreeDigits) {
+  const std::pair<int, const char*> cases[] = {
+      {950,
+       "\x9c"
+       "950"},
+      {7460,
+       "\x9c"
+       "7,460"},
+      {12000,
+       "\x9c"
+       "12,000"},
+      {1,
+       "\x9c"
+       "1"},
+      {0,
+       "\x9c"
+       "0"},
+      {1000,
+       "\x9c"
+       "1,000"},
+      {-150,
+       "\x9c"
+       "-150"},
+      {-1234,
+       "\x9c"
+       "-1,234"},
+  };
+  for (const auto& [cash, shown] : cases) EXPECT_EQ(CashOnStatusLine(cash), shown) << cash;
+}
+
+TEST(DaysAsPrinted, HasALeadingBlankAndAHalfWhenThereIsOne) {
+  EXPECT_EQ(DaysAsPrinted(12.0f), " 12");
+  EXPECT_EQ(DaysAsPrinted(12.5f), " 12.5");
+  EXPECT_EQ(DaysAsPrinted(0.5f), " 0.5");
+}
+
+TEST(LondonMoney, LivingCostsComeOffTheCashButNotOffTheCapitalHandedOn) {
+  LondonState state;
+  state.starting_capital = 8000;
+  state.Spend(250, 7);  // three and a half days
+  EXPECT_EQ(state.Cash(), 7645);
+  EXPECT_EQ(CashOnStatusLine(state.Cash()),
+            "\x9c"
+            "7,645");
+  EXPECT_EQ(state.CapitalLeft(), 7750);
+}
+
+TEST(LondonMoney, TheMenuStepShortensWithTheDifficulty) {
+  EXPECT_FLOAT_EQ(MenuStepForDifficulty(1), 0.9f);
+  EXPECT_FLOAT_EQ(MenuStepForDifficulty(5), 0.5f);
+}
+
+}  // namespace
+}  // namespace korindel::episode3
