@@ -211,3 +211,154 @@ key Enter
 
 }  // namespace
 }  // namespace korindel::episode4
+
+namespace korindel::episode4 {
+namespace {
+
+constexpr std::array<std::string_view, 6> kWrongSquareAnswers = {
+    "That can't be right!", "Not there, Nitwit!", "I don't think so",
+    "Not there, Tom!",      "Try again, Tom.",    "I'm afraid not, Tom."};
+
+// A wrong square, with the screen kept while its answer shows.
+std::string SearchWrongSquareAndLook(std::string_view square, int k) {
+  return "type \"" + std::string(square) + "\"\nkey Enter\nsleep 1.5\nscreen answer" +
+         std::to_string(k) + ".txt\nwait \"start searching? >\"\n";
+}
+
+TEST_F(ChapterFourScenario, MoneyRunsOutAtTheSixthWrongSquareAndTheChapterStartsAgain) {
+  SetCapital(1800);  // £1000 once the ticket is paid
+  std::string script = std::string(kFlyToTheChart);
+  script += "type \"A\"\nkey Enter\n";  // one character: a beep, nothing charged
+  for (int k = 1; k <= 5; ++k) script += SearchWrongSquareAndLook("3F", k);
+  script += R"(
+type "J9"
+key Enter
+wait "Do you want to start again?"
+type "y"
+key Enter
+wait "Here you are, on board Concorde"
+end
+)";
+  const auto result = Play(script);
+  EXPECT_EQ(result.report.status, driver::RunStatus::kCompleted) << result.err;
+  EXPECT_EQ(result.report.programs_started, 2);
+  EXPECT_EQ(result.byte(16), '4');
+  EXPECT_EQ(result.byte(15), 0);
+  EXPECT_EQ(result.byte(3) + 256 * result.byte(4), 1800);
+  for (int k = 1; k <= 5; ++k) {
+    const std::string screen = Dumped(("answer" + std::to_string(k) + ".txt").c_str());
+    EXPECT_TRUE(std::any_of(
+        kWrongSquareAnswers.begin(), kWrongSquareAnswers.end(),
+        [&](std::string_view answer) { return screen.find(answer) != std::string::npos; }))
+        << screen;
+  }
+  EXPECT_EQ(Record(2).chapters_done(), 3);
+  EXPECT_EQ(Record(2).capital(), 8000);
+}
+
+TEST_F(ChapterFourScenario, NotStartingAgainStopsTheGame) {
+  SetCapital(999);  // less than a wrong square left once the ticket is paid
+  const auto result = Play(std::string(kFlyToTheChart) + R"(
+type "c1"
+key Enter
+wait "Do you want to start again?"
+type "n"
+key Enter
+)");
+  EXPECT_EQ(result.report.status, driver::RunStatus::kCompleted) << result.err;
+  EXPECT_EQ(result.report.programs_started, 1);
+  EXPECT_EQ(result.byte(16), '9');
+}
+
+TEST_F(ChapterFourScenario, EscapeAtTheStartAgainQuestionEndsItLikeEnter) {
+  SetCapital(999);
+  for (const auto& [typed, dispatch] : {std::pair{"", '9'}, std::pair{"Y", '4'}}) {
+    const auto result = Play(std::string(kFlyToTheChart) + "type \"c1\"\nkey Enter\n" +
+                             "wait \"Do you want to start again?\"\ntype \"" + typed +
+                             "\"\nkey Esc\nsleep 1\nend\n");
+    EXPECT_EQ(result.byte(16), dispatch) << "typed '" << typed << "'";
+  }
+}
+
+TEST_F(ChapterFourScenario, EscapeAtTheSquareOrTheChoiceStopsTheGame) {
+  for (const std::string& at : {std::string(""), SearchIslandSquare("H4")}) {
+    const auto result = Play(std::string(kFlyToTheChart) + at + "key Esc\n");
+    EXPECT_EQ(result.report.status, driver::RunStatus::kCompleted) << result.err;
+    EXPECT_EQ(result.byte(16), '9');
+    EXPECT_EQ(Record(2).chapters_done(), 3);
+  }
+}
+
+TEST_F(ChapterFourScenario, MoneyRunsOutWhenTheStageCostIsTakenAtTheEnd) {
+  SetCapital(1800);
+  // 2 wrong squares (400), the helicopter (300), 14 screens (280) and three
+  // steps (30): £1010 of the £1000 left.
+  const std::string script = std::string(kFlyToTheChart) + SearchWrongSquare("A1") +
+                             SearchWrongSquare("B2") + SearchIslandSquare("F4") +
+                             CarryOn(kCarryOnsToJournalIslandAtLevelOne) +
+                             DeclareIsland('4', "LRD") + R"(
+expect "Everything else seems O.K!"
+wait "You've found the island!"
+wait "Do you want to start again?"
+type "n"
+key Enter
+)";
+  const auto result = Play(script);
+  EXPECT_EQ(result.report.status, driver::RunStatus::kCompleted) << result.err;
+  EXPECT_EQ(result.byte(16), '9');
+  EXPECT_EQ(result.byte(15), 0);  // no score handed on
+  EXPECT_EQ(Record(2).chapters_done(), 3);
+  EXPECT_EQ(Record(2).chapter_four_score(), PlayerRecord::kUntouched);
+}
+
+TEST_F(ChapterFourScenario, AbandonAndResumeCostAndLeadBackToTheChartOrNewIslands) {
+  // The helicopter twice (600), Abandon (200), a close-up left with R (20)
+  // and 12 screens more (240) before the journal's island: the 60th
+  // island, counted over both helicopters.
+  const std::string script = std::string(kFlyToTheChart) + SearchIslandSquare("G3") + R"(
+type "a"
+key Enter
+wait "search next? >"
+expect "Which area would you like to"
+type "G4"
+key Enter
+wait "Your Choice >"
+type "2"
+key Enter
+wait "Press <R> to Resume Search"
+key r
+wait "Your Choice >"
+)" + CarryOn(12) + DeclareIsland('4', "") +
+                             R"(
+wait "This stage has cost you f1060"
+wait "Do you want to continue? >"
+type "n"
+key Enter
+)";
+  const auto result = Play(script);
+  EXPECT_EQ(result.report.status, driver::RunStatus::kCompleted) << result.err;
+  EXPECT_EQ(result.byte(15), 90);
+  EXPECT_EQ(Record(2).capital(), 7200 - 1060);
+}
+
+TEST_F(ChapterFourScenario, ChampionsPlayAtLevelFiveAndLeaveNoPlayerFile) {
+  std::filesystem::remove(directory.path() / state::PlayerFile::kFileName);
+  // The 300th island: slot 4 of the 75th screen. The helicopter (300) and
+  // 74 new screens (1480): £1780 of the £7200 after the ticket.
+  const std::string script = std::string(kFlyToTheChart) + SearchIslandSquare("h4") + CarryOn(74) +
+                             DeclareIsland('4', "") + R"(
+wait "This stage has cost you f1780"
+wait "You have f5420 left"
+wait "Do you want to continue? >"
+type "n"
+key Enter
+)";
+  const auto result = Play(script, true);
+  EXPECT_EQ(result.report.status, driver::RunStatus::kCompleted) << result.err;
+  EXPECT_EQ(result.byte(15), 83);
+  EXPECT_EQ(result.byte(16), '9');
+  EXPECT_FALSE(std::filesystem::exists(directory.path() / state::PlayerFile::kFileName));
+}
+
+}  // namespace
+}  // namespace korindel::episode4
