@@ -1,15 +1,16 @@
 #include "episode2/chapter_two.h"
 
-#include "common/exits.h"
+#include "common/chapter_run.h"
+#include "episode2/letter_from_the_past.h"
 
 namespace korindel::episode2 {
 
-// Not written yet: the chapter stops the game at once.
 void ChapterTwo::Run(common::ProgramContext& context) {
-  try {
-    common::AbortExit(context.handoff);
-  } catch (const common::PlainExit&) {
-  }
+  common::ChapterRun run(context, 2);
+  run.Run([&] {
+    const common::ChapterPlayer player = run.StartUp();
+    LetterFromThePast(run, player).Play();
+  });
 }
 
 }  // namespace korindel::episode2

@@ -1,0 +1,40 @@
+#include "episode2/chapter_texts.h"
+#include "episode2/letter_from_the_past.h"
+#include "state/player_record.h"
+
+namespace korindel::episode2 {
+namespace {
+
+constexpr int kCapitalLowByte = 3;
+constexpr int kCapitalHighByte = 4;
+constexpr int kScoreByte = 6;
+constexpr int kChapter = 2;
+
+}  // namespace
+
+void LetterFromThePast::Accounts() {
+  common::UtilityRoutines& routines = run_.services().routines();
+  // A capital below nothing cannot travel in the two bytes; the byte write
+  // drops what it cannot hold.
+  const int capital = player_.capital - total_cost_;
+  routines.WriteHandoffByte(kCapitalHighByte, capital / 256);
+  routines.WriteHandoffByte(kCapitalLowByte, capital % 256);
+  const int score = MovesScore(moves_);
+  routines.WriteHandoffByte(kScoreByte, score);
+
+  PrintCentred(texts::kCarryOn, 23);
+  const common::Answer answer = Ask(1, "YyNn");
+  if (answer.escape) Abandon();
+  PlayTune(tunes::kChapterTitle);
+  run_.HandOnTo(answer.text == "Y" || answer.text == "y");
+
+  run_.services().machine().graphics().FilledBox({0, 0}, {255, 192}, 0);
+  run_.SaveResults(player_, [&](state::PlayerRecord& record) {
+    record.set_capital(capital);
+    record.set_chapters_done(kChapter);
+    record.set_chapter_two_score(score);
+    record.set_chapter_two_variant(journal_variant_);
+  });
+}
+
+}  // namespace korindel::episode2

@@ -1,0 +1,109 @@
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "episode2/chapter_texts.h"
+#include "episode2/letter_from_the_past.h"
+#include "episode2/screen_buffers.h"
+
+namespace korindel::episode2 {
+namespace {
+
+constexpr std::string_view kReferenceKeys = "ABCDEFGHabcdefgh123456";
+constexpr int kReferenceLength = 2;
+constexpr int kHelpRow = 2;
+constexpr int kPromptRow = 23;
+constexpr int kPromptColumn = 10;
+constexpr int kFromColumn = 18;
+constexpr int kToColumn = 24;
+constexpr int kHelpFlashes = 10;
+
+std::string UpperCase(std::string text) {
+  std::ranges::transform(text, text.begin(),
+                         [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+}  // namespace
+
+void LetterFromThePast::SetUpBoardScreen(const PuzzlePhase& phase) {
+  QueueTune(tunes::kBoardSetUp);
+  DrawBoardScreen(run_.services().machine().graphics(), phase.board);
+}
+
+void LetterFromThePast::MarkAndShuffle() {
+  platform::Machine& machine = run_.services().machine();
+  PlantMarkers(machine.graphics(), marker_colour_);
+  ShuffleTiles(machine.graphics(), machine.random(), player_.level);
+}
+
+void LetterFromThePast::PlayMoves() {
+  ForegroundMusic();
+  PrintCentred(texts::kPressHForHelp, kHelpRow);
+  PlayTune(tunes::kMovesStart);
+  while (!TakeMove()) {
+  }
+  PlayTune(tunes::kPuzzleSolved);
+  run_.services().routines().ScreenStore(static_cast<int>(ScreenBuffer::kBackFromA));
+}
+
+// One From and To pair: true when the swap it asked for solved the board.
+bool LetterFromThePast::TakeMove() {
+  platform::Machine& machine = run_.services().machine();
+  platform::TextOutput& out = run_.services().text();
+  out.Locate(kPromptRow, kPromptColumn);
+  out.Print(texts::kFromToPrompt);
+
+  const common::Answer from_entry =
+      AskAt(kPromptRow, kFromColumn, kReferenceLength, kReferenceKeys);
+  if (from_entry.escape) Abandon();
+  const std::string from_text = UpperCase(from_entry.text);
+  if (from_text == "H") {
+    Help();
+    return false;
+  }
+  const std::optional<Tile> from = ReadGridReference(from_text);
+  if (!from) {
+    machine.Beep();
+    return false;
+  }
+
+  for (;;) {
+    const common::Answer to_entry = AskAt(kPromptRow, kToColumn, kReferenceLength, kReferenceKeys);
+    if (to_entry.escape) Abandon();
+    const std::string to_text = UpperCase(to_entry.text);
+    ++moves_;
+    if (to_text == "H") {
+      Help();
+      continue;
+    }
+    const std::optional<Tile> to = ReadGridReference(to_text);
+    if (!to) {
+      machine.Beep();
+      BlankField(kPromptRow, kToColumn, kReferenceLength);
+      continue;
+    }
+    SwapTiles(machine.graphics(), *from, *to);
+    return MarkersAtHome(machine.graphics(), marker_colour_);
+  }
+}
+
+// Shows the solution for a moment, at the phase's price.
+void LetterFromThePast::Help() {
+  platform::Machine& machine = run_.services().machine();
+  common::UtilityRoutines& routines = run_.services().routines();
+  routines.ScreenStore(static_cast<int>(ScreenBuffer::kKeepInB));
+  routines.ScreenStore(static_cast<int>(ScreenBuffer::kBackFromA));
+  QueueTune(tunes::kHelp);
+  total_cost_ += phase_.help_price;
+  ++(phase_.number == kShardPhase.number ? shard_helps_ : map_helps_);
+  for (int flash = 0; flash < kHelpFlashes; ++flash) {
+    machine.graphics().SetBackground(static_cast<int>(machine.random().Next() * 6) + 8);
+  }
+  machine.graphics().SetBackground(0);
+  routines.Delay(1.0f - static_cast<float>(player_.level) / 10.0f);
+  routines.ScreenStore(static_cast<int>(ScreenBuffer::kBackFromB));
+  ForegroundMusic();
+}
+
+}  // namespace korindel::episode2

@@ -1,0 +1,63 @@
+#include <string>
+
+#include "episode2/chapter_texts.h"
+#include "episode2/letter_from_the_past.h"
+#include "episode2/screen_buffers.h"
+
+namespace korindel::episode2 {
+namespace {
+
+constexpr int kVariantByte = 8;
+constexpr int kJournalTitleRow = 6;
+constexpr int kJournalDateRow = 9;
+constexpr int kVariantFirstRow = 11;
+constexpr int kJournalEndRow = 19;
+
+}  // namespace
+
+void LetterFromThePast::DrawJournalPage() {
+  platform::Machine& machine = run_.services().machine();
+  ClearBoard(machine.graphics());
+  PrintCentred(texts::kJournalTitle, kJournalTitleRow);
+  PrintCentred(texts::kJournalDate, kJournalDateRow);
+  journal_variant_ = static_cast<int>(machine.random().Next() * 3) + 1;
+  run_.services().routines().WriteHandoffByte(kVariantByte, journal_variant_);
+  const auto& lines = texts::kJournalVariants[static_cast<std::size_t>(journal_variant_ - 1)];
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    PrintCentred(lines[i], kVariantFirstRow + 2 * static_cast<int>(i));
+  }
+  PrintCentred(texts::kJournalEnd, kJournalEndRow);
+  run_.services().routines().ScreenStore(static_cast<int>(ScreenBuffer::kKeepInA));
+}
+
+void LetterFromThePast::ShardClose() {
+  PlayTune(tunes::kShardsSolved);
+  ClearBoard(run_.services().machine().graphics());
+  PrintCentred(texts::kCongratulations, 6);
+  if (shard_helps_ == 0) {
+    PrintCentred(texts::kNoHelpNeeded, 9);
+    PrintCentred(std::string(texts::kHelpComma) + player_.name + "!", 10);
+    PrintCentred(texts::kCostNothing[0], 12);
+    PrintCentred(texts::kCostNothing[1], 13);
+    PrintCentred(texts::kCostNothing[2], 14);
+  } else {
+    PrintCentred(texts::kYouAskedForHelp, 9);
+    PrintCentred(shard_helps_ == 1 ? std::string(texts::kJustOnce) + player_.name
+                                   : " " + std::to_string(shard_helps_) +
+                                         std::string(texts::kTimes) + player_.name,
+                 10);
+    PrintCentred(texts::kSoThisHasCost, 12);
+    PrintCentred("\x9c" + std::to_string(total_cost_) + std::string(texts::kSoFar), 13);
+  }
+  PrintCentred(texts::kSeeThe, 17);
+  PrintCentred(texts::kTextAgain, 18);
+  // ESC here only ends the answer; the chapter goes on to the map.
+  const common::Answer again = Ask(1, "YyNn");
+  if (again.text == "Y" || again.text == "y") {
+    run_.services().routines().ScreenStore(static_cast<int>(ScreenBuffer::kBackFromA));
+    PrintCentred(texts::kPressReturn, 23);
+    Ask(0, "");
+  }
+}
+
+}  // namespace korindel::episode2

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "driver/program_registry.h"
+#include "episode2/chapter_two.h"
+#include "state/disk.h"
+#include "state/player_file.h"
+#include "tests/episode2/shown_board.h"
+#include "tests/support/scenario.h"
+#include "tests/support/temporary_directory.h"
+
+namespace korindel::episode2::testing {
+
+// The opening read to its end, and yes to carrying on.
+inline std::string Consent() {
+  return "wait \"Are you willing to carry on\"\ntype \"y\"\n";
+}
+
+// No to seeing the journal again, and the map's introduction read.
+inline std::string OnToTheMap() {
+  return "wait \"Text again >\"\ntype \"n\"\nkey enter\n"
+         "wait \"Press <RETURN> to continue >\"\nkey enter\n";
+}
+
+inline std::string Typed(const std::vector<Move>& moves) {
+  std::string script;
+  for (const Move& move : moves) script += TypedMove(move);
+  return script;
+}
+
+// Chapter two played headless, alone: the run ends with byte 16 as the
+// chapter left it.
+class ChapterTwoScenario : public ::testing::Test {
+ protected:
+  korindel::testing::ScenarioResult Play(const std::string& script) {
+    return Play(script, BaseSettings());
+  }
+  korindel::testing::ScenarioResult Play(const std::string& script,
+                                         const driver::RunSettings& settings) {
+    driver::ProgramRegistry chapter_two_only;
+    chapter_two_only.Add('2', [] { return std::make_unique<ChapterTwo>(); });
+    return korindel::testing::PlayScenario(chapter_two_only, script, settings);
+  }
+
+  // Plays the script up to the next From prompt and reads the board there.
+  ShownBoard BoardAfter(const std::string& script, const driver::RunSettings& settings) {
+    const auto result = Play(script + "wait \"< To\"\npixels board.txt\nend\n", settings);
+    EXPECT_EQ(result.report.status, driver::RunStatus::kCompleted) << result.err;
+    return ReadShownBoard(directory.path() / "board.txt");
+  }
+  // The moves that solve the puzzle whose board the script leads to.
+  std::vector<Move> SolutionAfter(const std::string& script, const driver::RunSettings& settings,
+                                  int marker_colour) {
+    return SolvingMoves(BoardAfter(script, settings), marker_colour);
+  }
+
+  driver::RunSettings BaseSettings() const {
+    driver::RunSettings settings;
+    settings.data_directory = directory.path();
+    settings.output_directory = directory.path();
+    settings.start_dispatch_code = '2';
+    settings.champion = true;
+    return settings;
+  }
+  // The settings of a player the launcher handed on: record `record`, the
+  // capital and level given, a girl of ten, drive C.
+  driver::RunSettings PlayerSettings(int record, int capital, int level) const {
+    driver::RunSettings settings = BaseSettings();
+    settings.champion = false;
+    state::HandoffBlock::Bytes bytes{};
+    bytes[0] = static_cast<std::uint8_t>(record % 256);
+    bytes[1] = static_cast<std::uint8_t>(record / 256);
+    bytes[2] = static_cast<std::uint8_t>(capital % 256);
+    bytes[3] = static_cast<std::uint8_t>(capital / 256);
+    bytes[4] = static_cast<std::uint8_t>(level);
+    bytes[5] = 10;  // the age
+    bytes[6] = 'F';
+    bytes[9] = 'C';
+    bytes[10] = 1;
+    settings.start_handoff = bytes;
+    return settings;
+  }
+
+  void Store(const std::vector<state::PlayerRecord>& records) {
+    state::DirectoryDisk disk(directory.path());
+    state::PlayerFile file(disk);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      file.Write(static_cast<int>(i) + 1, records[i]);
+    }
+  }
+  state::PlayerRecord Record(int k) {
+    state::DirectoryDisk disk(directory.path());
+    return state::PlayerFile(disk).Read(k);
+  }
+
+  korindel::testing::TemporaryDirectory directory;
+};
+
+}  // namespace korindel::episode2::testing
