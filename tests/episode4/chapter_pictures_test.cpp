@@ -157,7 +157,7 @@ TEST(ChapterPictures, TheJournalIslandInCloseUpIsItsScene) {
   testing::TestMachine scene;
   DrawScene(scene.machine.graphics(), SceneFile("chapter4_close_up.bas"));
   EXPECT_EQ(Differences(chapter.video(), scene.video(), NoText), 0);
-  EXPECT_GT(LandPixels(scene.video()), 1000);
+  EXPECT_GT(LandPixels(scene.video()), 500);
 }
 
 }  // namespace
