@@ -1,0 +1,227 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <queue>
+#include <string>
+#include <vector>
+
+#include "common/chapter_run.h"
+#include "common/exits.h"
+#include "episode1/cottage_game.h"
+#include "platform/screen_text.h"
+#include "state/handoff_block.h"
+#include "tests/support/memory_disk.h"
+#include "tests/support/test_machine.h"
+
+namespace korindel::episode1 {
+
+// One arrow key of a walk.
+inline platform::KeyPress ArrowFor(Facing facing) {
+  switch (facing) {
+    case Facing::kLeft:
+      return testing::Extended(platform::scan::kLeft);
+    case Facing::kRight:
+      return testing::Extended(platform::scan::kRight);
+    case Facing::kUp:
+      return testing::Extended(platform::scan::kUp);
+    default:
+      return testing::Extended(platform::scan::kDown);
+  }
+}
+
+// Chapter one on a test machine, past its start-up: the test drives the
+// exploration pass by pass and looks at the state and the screen.
+class CottageHarness {
+ public:
+  explicit CottageHarness(double start_s = 10 * 3600.0, int level = 5, char sex = 'M',
+                          bool champion = true)
+      : machine_(start_s) {
+    handoff.Write(16, '1');
+    player_.name = champion ? "Champion" : "Tom";
+    player_.level = level;
+    player_.sex = sex;
+    player_.champion = champion;
+    player_.record_number = 1;
+    game.emplace(run, player_, CalendarDate{25, 12, 1990});
+  }
+
+  // The opening, and the figure at the front door.
+  void EnterFromTheOpening() {
+    game->Opening();
+    game->EnterCottage();
+  }
+  // The cottage drawn and entered without the opening's tunes.
+  void EnterDirectly() {
+    game->PlaceItems();
+    game->PrepareCottage();
+    game->EnterCottage();
+  }
+
+  CottageState& state() { return game->state(); }
+  platform::Machine& machine() { return machine_.machine; }
+  testing::TestFrontEnd& front_end() { return machine_.front_end; }
+  int Pixel(int x, int y) { return machine().graphics().ReadPoint({x, y}); }
+  platform::Point figure() { return {state().figure_x, state().figure_y}; }
+  bool Shows(std::string_view text) { return platform::ScreenShows(machine().video(), text); }
+
+  // One pass of the loop with a key (or none, then one tick passes).
+  std::optional<WayOut> Pass(std::optional<platform::KeyPress> key) {
+    const std::optional<WayOut> way_out = game->ExplorationPass(key);
+    if (!key) {
+      machine().Idle();
+      if (recording_pauses) keys_walked += "sleep 0.1\n";
+    }
+    return way_out;
+  }
+  std::optional<WayOut> Press(char character) {
+    keys_walked += std::string("type \"") + character + "\"\n";
+    return Pass(testing::Key(character));
+  }
+  std::optional<WayOut> Step(Facing facing) { return Pass(ArrowFor(facing)); }
+  // Passes with no key until the clock has moved on by so many seconds.
+  void StandStill(double seconds) {
+    recording_pauses = false;
+    for (int i = 0; i < static_cast<int>(seconds * platform::kTicksPerSecond); ++i) Pass({});
+    recording_pauses = true;
+  }
+
+  // The arrow keys from the figure to a target on the floor shown, found
+  // on the screen as it is: a move is possible where none of its probe
+  // points is black. Places that would end the walk early (the stairs, the
+  // dying man, the ways out) are kept clear of unless they are the target.
+  std::vector<Facing> RouteTo(platform::Point target) {
+    const platform::Point start = figure();
+    std::map<std::pair<int, int>, std::pair<std::pair<int, int>, Facing>> came_from;
+    std::queue<platform::Point> open;
+    open.push(start);
+    came_from[{start.x, start.y}] = {{start.x, start.y}, Facing::kNone};
+    while (!open.empty()) {
+      const platform::Point at = open.front();
+      open.pop();
+      if (at == target) break;
+      for (const Facing facing : {Facing::kLeft, Facing::kRight, Facing::kUp, Facing::kDown}) {
+        if (Blocked(at, facing)) continue;
+        const platform::Point next = Stepped(at, facing);
+        if (came_from.contains({next.x, next.y})) continue;
+        if (!(next == target) && Ending(next, facing)) continue;
+        came_from[{next.x, next.y}] = {{at.x, at.y}, facing};
+        open.push(next);
+      }
+    }
+    std::vector<Facing> route;
+    if (!came_from.contains({target.x, target.y})) {
+      ADD_FAILURE() << "no way from (" << start.x << "," << start.y << ") to (" << target.x << ","
+                    << target.y << ")";
+      return route;
+    }
+    for (std::pair<int, int> at{target.x, target.y}; at != std::pair<int, int>{start.x, start.y};
+         at = came_from[at].first) {
+      route.insert(route.begin(), came_from[at].second);
+    }
+    return route;
+  }
+  // Every position the figure can reach from where it stands.
+  std::vector<platform::Point> Reachable() {
+    std::vector<platform::Point> seen{figure()};
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      for (const Facing facing : {Facing::kLeft, Facing::kRight, Facing::kUp, Facing::kDown}) {
+        if (Blocked(seen[i], facing)) continue;
+        const platform::Point next = Stepped(seen[i], facing);
+        if (Ending(next, facing) || std::find(seen.begin(), seen.end(), next) != seen.end())
+          continue;
+        seen.push_back(next);
+      }
+    }
+    return seen;
+  }
+  // Walks there; gives the way out if the last step left the cottage.
+  std::optional<WayOut> WalkTo(platform::Point target) {
+    std::optional<WayOut> way_out;
+    for (const Facing facing : RouteTo(target)) {
+      keys_walked += KeyName(facing) + "\n";
+      way_out = Step(facing);
+    }
+    EXPECT_EQ(figure(), target);
+    return way_out;
+  }
+
+  state::HandoffBlock handoff;
+  testing::MemoryDisk disk;
+  std::optional<CottageGame> game;
+  std::string keys_walked;  // the walk and the search as script lines
+  bool recording_pauses = true;
+
+ private:
+  static std::string KeyName(Facing facing) {
+    switch (facing) {
+      case Facing::kLeft:
+        return "key Left";
+      case Facing::kRight:
+        return "key Right";
+      case Facing::kUp:
+        return "key Up";
+      default:
+        return "key Down";
+    }
+  }
+  static platform::Point Stepped(platform::Point at, Facing facing) {
+    switch (facing) {
+      case Facing::kLeft:
+        return {at.x - 5, at.y};
+      case Facing::kRight:
+        return {at.x + 5, at.y};
+      case Facing::kUp:
+        return {at.x, at.y - 5};
+      default:
+        return {at.x, at.y + 5};
+    }
+  }
+  bool Blocked(platform::Point at, Facing facing) {
+    const bool sideways = facing == Facing::kLeft || facing == Facing::kRight;
+    const std::array<int, 3> across = sideways ? std::array<int, 3>{at.y, at.y + 2, at.y + 5}
+                                               : std::array<int, 3>{at.x, at.x + 5, at.x + 11};
+    const int from = facing == Facing::kLeft    ? at.x - 6
+                     : facing == Facing::kRight ? at.x + 12
+                     : facing == Facing::kUp    ? at.y - 6
+                                                : at.y + 10;
+    const int to = facing == Facing::kLeft    ? at.x - 2
+                   : facing == Facing::kRight ? at.x + 17
+                   : facing == Facing::kUp    ? at.y - 2
+                                              : at.y + 15;
+    for (const int line : across) {
+      for (int along = from; along <= to; ++along) {
+        if ((sideways ? Pixel(along, line) : Pixel(line, along)) == 0) return true;
+      }
+    }
+    return false;
+  }
+  bool Ending(platform::Point p, Facing facing) {
+    const bool upstairs = state().upstairs;
+    const int stairs_x = upstairs ? 105 : 160;
+    if (std::abs(stairs_x - p.x) < 5 && std::abs(92 - p.y) < 10) return true;
+    if (!upstairs && !state().met_uncle && std::abs(46 - p.x - 8) < 28 &&
+        std::abs(14 - p.y - 12) < 26) {
+      return true;
+    }
+    if (facing == Facing::kRight && ((p.x > 150 && p.x < 166 && p.y > 3 && p.y < 21) || p.x > 235))
+      return true;
+    return facing == Facing::kUp && p.y < 5;
+  }
+
+  testing::TestMachine machine_;
+  common::ProgramContext context_{machine_.machine, handoff, ".", &disk};
+
+ public:
+  common::ChapterRun run{context_, 1, common::ErrorTrapPolicy{}};
+
+ private:
+  common::ChapterPlayer player_;
+};
+
+}  // namespace korindel::episode1
