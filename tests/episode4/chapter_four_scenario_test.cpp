@@ -13,6 +13,7 @@
 #include "episode4/chapter_four.h"
 #include "state/disk.h"
 #include "state/player_file.h"
+#include "tests/support/memory_disk.h"
 #include "tests/support/scenario.h"
 #include "tests/support/temporary_directory.h"
 
@@ -114,12 +115,14 @@ class ChapterFourScenario : public ::testing::Test {
                '4'};
   }
 
-  testing::ScenarioResult Play(std::string_view script, bool champion = false) {
+  testing::ScenarioResult Play(std::string_view script, bool champion = false,
+                               state::Disk* disk = nullptr) {
     driver::RunSettings settings;
     settings.data_directory = directory.path();
     settings.output_directory = directory.path();
     settings.start_dispatch_code = '4';
     settings.champion = champion;
+    settings.disk = disk;
     if (!champion) settings.start_handoff = handoff;
     driver::ProgramRegistry chapter_four_only;
     chapter_four_only.Add('4', [] { return std::make_unique<ChapterFour>(); });
@@ -344,20 +347,53 @@ key Enter
 TEST_F(ChapterFourScenario, ChampionsPlayAtLevelFiveAndLeaveNoPlayerFile) {
   std::filesystem::remove(directory.path() / state::PlayerFile::kFileName);
   // The 300th island: slot 4 of the 75th screen. The helicopter (300) and
-  // 74 new screens (1480): £1780 of the £7200 after the ticket.
+  // 74 new screens (1480), of the £7200 after the ticket; Up twice more
+  // than scale 2 allows and Down once more than 8 make eight steps (80),
+  // the last of each changing nothing.
   const std::string script = std::string(kFlyToTheChart) + SearchIslandSquare("h4") + CarryOn(74) +
-                             DeclareIsland('4', "") + R"(
-wait "This stage has cost you f1780"
-wait "You have f5420 left"
+                             DeclareIsland('4', "UUUUDDDDD") + R"(
+expect "Everything else seems O.K!"
+wait "This stage has cost you f1870"
+wait "You have f5330 left"
 wait "Do you want to continue? >"
 type "n"
 key Enter
 )";
   const auto result = Play(script, true);
   EXPECT_EQ(result.report.status, driver::RunStatus::kCompleted) << result.err;
-  EXPECT_EQ(result.byte(15), 83);
+  EXPECT_EQ(result.byte(15), 82);
   EXPECT_EQ(result.byte(16), '9');
   EXPECT_FALSE(std::filesystem::exists(directory.path() / state::PlayerFile::kFileName));
+}
+
+TEST_F(ChapterFourScenario, ADriveNotReadyAtTheSaveIsPutRightAndTheRecordWritten) {
+  testing::MemoryDisk disk;
+  {
+    state::DirectoryDisk directory_disk(directory.path());
+    state::PlayerFile from(directory_disk);
+    state::PlayerFile to(disk);
+    to.Write(1, from.Read(1));
+    to.Write(2, from.Read(2));
+  }
+  disk.Fail(testing::DiskOperation::kWrite, state::dos_error::kDiskNotReady);
+  const std::string script = std::string(kFlyToTheChart) + SearchIslandSquare("G4") +
+                             CarryOn(kCarryOnsToJournalIslandAtLevelOne) + DeclareIsland('4', "") +
+                             R"(
+wait "Do you want to continue? >"
+type "Y"
+key Enter
+wait "DISK DRIVE NOT READY"
+wait "Please correct this error if possible"
+key Space
+)";
+  const auto result = Play(script, false, &disk);
+  EXPECT_EQ(result.report.status, driver::RunStatus::kCompleted) << result.err;
+  EXPECT_EQ(result.byte(16), '5');
+  EXPECT_EQ(result.byte(15), 95);
+  const PlayerRecord tom = state::PlayerFile(disk).Read(2);
+  EXPECT_EQ(tom.capital(), 7200 - 580);
+  EXPECT_EQ(tom.chapters_done(), 4);
+  EXPECT_EQ(tom.chapter_four_score(), 95);
 }
 
 }  // namespace
