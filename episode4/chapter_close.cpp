@@ -1,4 +1,3 @@
-#include <cctype>
 #include <string>
 
 #include "common/exits.h"
@@ -22,11 +21,7 @@ int StageScore(int stage_cost) {
 void IslandSearch::ChapterClose() {
   common::UtilityRoutines& routines = run_.services().routines();
   platform::Machine& machine = run_.services().machine();
-  const auto back_from_a = [&] {
-    routines.ScreenStore(static_cast<int>(ScreenBuffer::kBackFromA));
-  };
-
-  back_from_a();
+  Keep(ScreenBuffer::kBackFromA);
   PrintCentred(texts::kFoundTheIsland, 2);
   PlayTune(tunes::kSecondFlight);
   capital_ -= stage_cost_;
@@ -38,7 +33,7 @@ void IslandSearch::ChapterClose() {
   PrintCentred(std::string(texts::kYouHave) + std::to_string(capital_) + std::string(texts::kLeft),
                24);
   PlayTune(tunes::kMoneyLeft);
-  back_from_a();
+  Keep(ScreenBuffer::kBackFromA);
 
   PrintCentred(texts::kBoat, 2);
   PrintCentred(texts::kCharter, 3);
@@ -46,10 +41,10 @@ void IslandSearch::ChapterClose() {
   PrintCentred(texts::kContinue, 24);
   const common::Answer answer = Ask(1, "YyNn");
   if (answer.escape) common::AbortExit(run_.services().handoff());
-  const bool on_to_the_boat = answer.text == "Y" || answer.text == "y";
+  const bool on_to_the_boat = IsYes(answer);
   if (on_to_the_boat) {
     QueueTune(tunes::kToTheBoat);
-    back_from_a();
+    Keep(ScreenBuffer::kBackFromA);
     PrintCentred(texts::kRememberLogBook[0], 2);
     PrintCentred(texts::kRememberLogBook[1], 3);
     PrintCentred(texts::kRememberLogBook[2], 24);
@@ -58,7 +53,7 @@ void IslandSearch::ChapterClose() {
   run_.HandOnTo(on_to_the_boat);
 
   PlayTune(tunes::kChapterClose);
-  back_from_a();
+  Keep(ScreenBuffer::kBackFromA);
   run_.SaveResults(player_, [&](state::PlayerRecord& record) {
     record.set_capital(capital_);
     record.set_chapters_done(kChapter);

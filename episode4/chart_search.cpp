@@ -1,4 +1,3 @@
-#include <cctype>
 #include <string>
 
 #include "common/exits.h"
@@ -31,19 +30,19 @@ void IslandSearch::Search(SearchForm form) {
       run_.services().machine().Beep();
       continue;
     }
-    routines.ScreenStore(static_cast<int>(ScreenBuffer::kBackFromB));
+    Keep(ScreenBuffer::kBackFromB);
     if (!InIslandArea(square.text)) {
       AnswerWrongSquare();
       AddAndTestMoney(kWrongSquareCost);
       PlayTune(tunes::kWrongSquare);
       routines.Delay(kAnswerShown_s);
-      routines.ScreenStore(static_cast<int>(ScreenBuffer::kBackFromB));
+      Keep(ScreenBuffer::kBackFromB);
       continue;
     }
     PrintCentred(texts::kGoodPlace, 23);
     PrintCentred(texts::kToLook, 24);
     PlayTune(tunes::kArrival);
-    routines.ScreenStore(static_cast<int>(ScreenBuffer::kBackFromB));
+    Keep(ScreenBuffer::kBackFromB);
     AddAndTestMoney(helicopter_price_);
     PrintCentred(texts::kHelicopterWaiting, 23);
     return;
@@ -66,17 +65,16 @@ void IslandSearch::AddAndTestMoney(int cost) {
 }
 
 void IslandSearch::OutOfMoney() {
-  common::UtilityRoutines& routines = run_.services().routines();
   platform::Machine& machine = run_.services().machine();
   PrintCentred(texts::kNoMoneyLeft, 24);
   machine.Play(kOutOfMoneyMusic);
   PlayTune(tunes::kVoyageTheme);
-  routines.ScreenStore(static_cast<int>(ScreenBuffer::kBackFromA));
+  Keep(ScreenBuffer::kBackFromA);
   PrintCentred(texts::kStartAgain, 3);
   PrintCentred(texts::kStartAgainPrompt, 24);
   // ESC here ends the answer like Enter: what was typed decides.
   const common::Answer again = Ask(1, "YyNn");
-  if (again.text == "Y" || again.text == "y") throw common::PlainExit{};
+  if (IsYes(again)) throw common::PlainExit{};
   common::AbortExit(run_.services().handoff());
 }
 

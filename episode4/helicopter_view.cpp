@@ -76,7 +76,7 @@ void IslandSearch::DrawHelicopterScreen() {
   DrawCompass(graphics, rotation_);
   run_.services().machine().Play("mf");
   for (std::size_t slot = 0; slot < candidates_.size(); ++slot) GenerateCandidate(slot);
-  run_.services().routines().ScreenStore(static_cast<int>(ScreenBuffer::kKeepInA));
+  Keep(ScreenBuffer::kKeepInA);
 }
 
 void IslandSearch::GenerateCandidate(std::size_t slot) {
@@ -140,7 +140,7 @@ char IslandSearch::AskChoice() {
 }
 
 void IslandSearch::Abandon() {
-  run_.services().routines().ScreenStore(static_cast<int>(ScreenBuffer::kBackFromB));
+  Keep(ScreenBuffer::kBackFromB);
   stage_cost_ += kAbandonCost;
   PlayTune(tunes::kSecondFlight);
   PrintCentred(texts::kWhichAreaNext, 23);
@@ -173,7 +173,7 @@ IslandSearch::CloseUpEnd IslandSearch::CloseUp() {
         rotation_ += turn;
         scale_ += zoom;
         stage_cost_ += kTurnOrScaleCost;
-        run_.services().routines().ScreenStore(static_cast<int>(ScreenBuffer::kBackFromA));
+        Keep(ScreenBuffer::kBackFromA);
         break;
       }
     }
@@ -196,13 +196,13 @@ void IslandSearch::DrawCloseUp() {
   if (scale_ > kLargestScale) scale_ = kLargestScale;
 
   DrawCloseUpIsland(graphics, island, chosen_slot_, rotation_, scale_);
-  run_.services().routines().ScreenStore(static_cast<int>(ScreenBuffer::kKeepInA));
+  Keep(ScreenBuffer::kKeepInA);
 }
 
 bool IslandSearch::ChecksPass() {
   platform::Machine& machine = run_.services().machine();
   const IslandCandidate& island = candidates_[chosen_slot_];
-  run_.services().routines().ScreenStore(static_cast<int>(ScreenBuffer::kBackFromA));
+  Keep(ScreenBuffer::kBackFromA);
   QueueTune(tunes::kIslandChecks);
   const IslandVerdicts verdicts = CheckIsland(machine.graphics(), island, rotation_, scale_);
   PrintCentred(texts::kIslandSeems, 2);
@@ -219,7 +219,7 @@ bool IslandSearch::ChecksPass() {
 
 void IslandSearch::WrongIsland() {
   PlayTune(tunes::kWrongIsland);
-  run_.services().routines().ScreenStore(static_cast<int>(ScreenBuffer::kBackFromA));
+  Keep(ScreenBuffer::kBackFromA);
   PrintCentred(texts::kWrongIsland, 2);
   PrintCentred(texts::kWrongIslandCost, 3);
   stage_cost_ += kWrongIslandCost;

@@ -62,4 +62,12 @@ void IslandSearch::WaitForReturnKey() {
   }
 }
 
+void IslandSearch::Keep(ScreenBuffer action) {
+  run_.services().routines().ScreenStore(static_cast<int>(action));
+}
+
+bool IslandSearch::IsYes(const common::Answer& answer) {
+  return answer.text == "Y" || answer.text == "y";
+}
+
 }  // namespace korindel::episode4

@@ -9,6 +9,7 @@
 #include "episode4/chapter_tunes.h"
 #include "episode4/island_candidate.h"
 #include "episode4/island_checks.h"
+#include "episode4/screen_buffers.h"
 
 namespace korindel::episode4 {
 
@@ -71,6 +72,9 @@ class IslandSearch {
   void ForegroundMusic();
   common::Answer Ask(int most, std::string_view allowed);
   void WaitForReturnKey();
+  // Keeps the screen in a buffer or brings it back.
+  void Keep(ScreenBuffer action);
+  static bool IsYes(const common::Answer& answer);
 
   common::ChapterRun& run_;
   common::ChapterPlayer player_;

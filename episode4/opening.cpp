@@ -29,7 +29,7 @@ void IslandSearch::Opening() {
   run_.services().text().ShowCursor(false);
   routines.PrintAt(25, 1, std::string(80, ' '), kStatusColour);
   routines.PrintAt(25, 3, texts::kPressEscToAbort, kStatusColour);
-  routines.ScreenStore(static_cast<int>(ScreenBuffer::kKeepInA));
+  Keep(ScreenBuffer::kKeepInA);
 
   OpenTitleWindow();
   QueueTune(tunes::kTitle);
@@ -44,13 +44,13 @@ void IslandSearch::Opening() {
   routines.CloseWindow();
   EnterChapterGraphics(machine.graphics());
   DrawWorldMap(machine.graphics());
-  routines.ScreenStore(static_cast<int>(ScreenBuffer::kKeepInB));
+  Keep(ScreenBuffer::kKeepInB);
   FlyToNewYork();
 
   QueueTune(tunes::kAfterFirstFlight);
   machine.video().SetMode(platform::VideoMode::kText80);
   run_.services().text().ShowCursor(false);
-  routines.ScreenStore(static_cast<int>(ScreenBuffer::kBackFromA));
+  Keep(ScreenBuffer::kBackFromA);
   OpenTitleWindow();
   ShowOpeningPage(texts::kSecondPage, kSecondPageColumn);
   machine.WaitUntilQuiet();
@@ -60,7 +60,7 @@ void IslandSearch::Opening() {
   EnterChapterGraphics(machine.graphics());
   // Buffer B was kept before the first flight was drawn, so the map comes
   // back without its line.
-  routines.ScreenStore(static_cast<int>(ScreenBuffer::kBackFromB));
+  Keep(ScreenBuffer::kBackFromB);
   QueueTune(tunes::kSecondFlight);
   FlyToKingston();
 
@@ -70,7 +70,7 @@ void IslandSearch::Opening() {
   PlayTune(tunes::kVoyageTheme);
   PlayTune(tunes::kBeforeTheChart);
   DrawSearchChart(machine.graphics(), run_.services().text());
-  routines.ScreenStore(static_cast<int>(ScreenBuffer::kKeepInB));
+  Keep(ScreenBuffer::kKeepInB);
   ForegroundMusic();
 
   capital_ -= air_fare_;
