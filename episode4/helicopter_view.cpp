@@ -2,14 +2,13 @@
 #include <string>
 
 #include "common/exits.h"
-#include "episode4/chapter_font.h"
 #include "episode4/chapter_texts.h"
 #include "episode4/close_up.h"
 #include "episode4/compass.h"
+#include "episode4/helicopter_island.h"
 #include "episode4/island_search.h"
 #include "episode4/screen_buffers.h"
 #include "episode4/search_chart.h"
-#include "platform/draw_macro.h"
 
 namespace korindel::episode4 {
 namespace {
@@ -23,14 +22,7 @@ constexpr int kJournalIslandEvery = 60;  // candidates, times the level
 constexpr int kHelicopterScale = 4;
 constexpr int kFirstCloseUpScale = 6;
 constexpr int kSea = 0;
-constexpr int kLand = 1;
-constexpr int kTown = 2;
-constexpr int kHelicopterFeatureRadius = 4;
 constexpr std::string_view kBlankLine = "                             ";  // 29 blanks
-
-platform::Point Moved(platform::Point origin, Offset offset) {
-  return {origin.x - offset.left, origin.y + offset.down};
-}
 
 }  // namespace
 
@@ -81,47 +73,13 @@ void IslandSearch::DrawHelicopterScreen() {
 
 void IslandSearch::GenerateCandidate(std::size_t slot) {
   platform::Machine& machine = run_.services().machine();
-  platform::Graphics& graphics = machine.graphics();
-  platform::Random& random = machine.random();
-  IslandCandidate& island = candidates_[slot];
-
   machine.random().Seed(SeedFromTime(machine.Timer(), candidate_counter_));
   ++candidate_counter_;
-  island = IslandCandidate{};
-  island.origin = kSlotOrigins[slot];
-  island.built_to_pass = candidate_counter_ == kJournalIslandEvery * level_;
-  const Outline outline =
-      BuildOutline(island.built_to_pass ? kJournalIslandShape : RandomShape(random));
-  island.outline = outline.macro;
-  island.length = outline.length;
-  island.width = outline.width;
-
-  graphics.Pset(island.origin, 0);
-  platform::Draw(graphics, "s4");
-  platform::Draw(graphics, island.outline);
-  graphics.Paint({island.origin.x - 2, island.origin.y + 2}, kLand, 3);
-
-  if (island.built_to_pass) {
-    island.town = kJournalIslandTown;
-    island.lake = kJournalIslandLake;
-    candidate_counter_ = 0;
-  } else {
-    PlaceTownAndLake(island, outline.closing_down, random);
-  }
-
-  graphics.MovePen({island.origin.x + 10, island.origin.y});
-  platform::Draw(graphics, "c3");
-  platform::Draw(graphics, ChapterFont::Glyph(static_cast<char>('1' + slot)));
-
-  constexpr int kNoFeaturesRoll = 2;
-  if (static_cast<int>(random.Next() * 4) + 1 == kNoFeaturesRoll) return;
-  const platform::Point town = Moved(island.origin, island.town);
-  if (graphics.ReadPoint(town) == kLand) {
-    DrawFeature(graphics, Moved(island.origin, island.lake), kHelicopterFeatureRadius, kSea);
-    ++island.features;
-  }
-  DrawFeature(graphics, town, kHelicopterFeatureRadius, kTown);
-  ++island.features;
+  const bool built_to_pass = candidate_counter_ == kJournalIslandEvery * level_;
+  candidates_[slot] =
+      DrawHelicopterIsland(machine.graphics(), machine.random(), slot, built_to_pass);
+  // The next journal's island comes as many islands later again.
+  if (built_to_pass) candidate_counter_ = 0;
 }
 
 char IslandSearch::AskChoice() {
