@@ -29,6 +29,9 @@ London::London(common::ChapterRun& run, const common::ChapterPlayer& player)
 }
 
 void London::Play() {
+  // A text chapter: a graphics chapter before it may have left its mode on.
+  platform::VideoMemory& video = run_.services().machine().video();
+  if (video.mode() != platform::VideoMode::kText80) video.SetMode(platform::VideoMode::kText80);
   screen_.DrawAbortLine();
   Briefing();
   screen_.DrawMainScreen();

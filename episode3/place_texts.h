@@ -479,6 +479,12 @@ inline constexpr VisitStep kLibertys[] = {
     Line(14, "Liberty's is a large shop where you purchase"),
 };
 
+// What Liberty's sells the player, by the chance drawn.
+inline constexpr std::string_view kLibertysItems[] = {
+    "a pair of Desert Wellies.",       "a Surfboard.",           "a Rolex Oyster.",
+    "a gross of seasickness tablets.", "A litre of Suntan Oil.",
+};
+
 inline constexpr VisitStep kTrafalgarSquare[] = {
     Line(10, "Lord Nelson would, no doubt, have been interested"),
     Line(11, "in your plans, but you are unable to clamber"),

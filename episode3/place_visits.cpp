@@ -67,12 +67,6 @@ VisitText UnchangingVisitText(int index) {
   }
 }
 
-// What Liberty's sells the player, by the chance drawn.
-constexpr std::string_view kLibertysItems[] = {
-    "a pair of Desert Wellies.",       "a Surfboard.",           "a Rolex Oyster.",
-    "a gross of seasickness tablets.", "A litre of Suntan Oil.",
-};
-
 // Bit 5 cleared: a lower-case letter becomes its capital.
 char Capital(int character) {
   return static_cast<char>(character & ~0x20);
@@ -347,7 +341,7 @@ PlaceVisits::Outcome PlaceVisits::VisitLibertys() {
   const int item = Chance(5);
   const int price = Chance(50) + 21;
   Show(text::kLibertys);
-  screen_.PrintCentred(15, kLibertysItems[item]);
+  screen_.PrintCentred(15, text::kLibertysItems[static_cast<std::size_t>(item)]);
   screen_.PrintCentred(17, "at a cost of \x9c" + std::to_string(price));
   screen_.PlayTune(5);
   return {.cost_pounds = price};

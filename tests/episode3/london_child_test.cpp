@@ -3,6 +3,9 @@
 // Street) and for what a script cannot see (the colours).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 #include "common/program.h"
@@ -147,6 +150,54 @@ TEST(LondonChild, AfterARetryThePanelIsWrittenInTheRetryBoxsColour) {
   EXPECT_TRUE(retried);
   EXPECT_EQ(briefing_colour, 96);
   EXPECT_EQ(panel_colour, 0x4E);
+}
+
+// The test-match score and Liberty's purchase come by chance: 31 to 99
+// runs for 1 to 10 wickets, and one of five things for £21 to £70, which
+// is the whole cost of the visit.
+TEST(LondonChild, LordsAndLibertysDrawTheirChances) {
+  constexpr std::string_view kItems[] = {
+      "a pair of Desert Wellies.",       "a Surfboard.",           "a Rolex Oyster.",
+      "a gross of seasickness tablets.", "A litre of Suntan Oil.",
+  };
+  for (const double start_s : {8 * 3600.0, 10 * 3600.0 + 3, 14 * 3600.0 + 7, 20 * 3600.0 + 11}) {
+    ChildRun run;
+    int runs = 0;
+    int wickets = 0;
+    int price = 0;
+    std::string item;
+    run.Play(start_s, [&](const platform::Machine& machine) -> std::optional<platform::KeyPress> {
+      if (Shows(machine, "Press <RETURN> to continue")) {
+        const std::string score = platform::ScreenRow(machine.video(), 9);
+        if (const auto at = score.find("Australians - "); at != std::string::npos) {
+          std::sscanf(score.c_str() + at, "Australians - %d for %d Wickets", &runs, &wickets);
+        }
+        const std::string cost = platform::ScreenRow(machine.video(), 16);
+        if (const auto at = cost.find("at a cost of \x9c"); at != std::string::npos) {
+          price = std::atoi(cost.c_str() + at + 14);
+          item = platform::ScreenRow(machine.video(), 14);
+        }
+        return kEnter;
+      }
+      if (price != 0 && Shows(machine, "Cash Remaining")) throw platform::StopRunning{};
+      if (OnMenu(machine, runs == 0 ? "23. Lords" : "31. Liberty's")) return kSpace;
+      return std::nullopt;
+    });
+    EXPECT_GE(runs, 31);
+    EXPECT_LE(runs, 99);
+    EXPECT_GE(wickets, 1);
+    EXPECT_LE(wickets, 10);
+    EXPECT_GE(price, 21);
+    EXPECT_LE(price, 70);
+    EXPECT_TRUE(std::any_of(std::begin(kItems), std::end(kItems), [&](std::string_view thing) {
+      return item.find(thing) != std::string::npos;
+    })) << item;
+    const std::string cash = std::to_string(8000 - 30 - price - 30);
+    EXPECT_NE(
+        run.last_screen.find("Cash Remaining : \u00a3" + cash.substr(0, 1) + "," + cash.substr(1)),
+        std::string::npos)
+        << run.last_screen;
+  }
 }
 
 }  // namespace

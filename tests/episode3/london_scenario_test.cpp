@@ -21,14 +21,20 @@ std::string FindEverything() {
          Visit("22. Helicopter Services Ltd.") + "wait \"Each takeoff costs\"\ntype \"M\"\n";
 }
 
-TEST_F(LondonScenario, AChampionFindsEverythingAndCarriesOnToChapterFour) {
+class FindEverythingFrom : public LondonScenario, public ::testing::WithParamInterface<double> {};
+
+// At noon, and across midnight, where the menu's steps must go on.
+TEST_P(FindEverythingFrom, AChampionFindsEverythingAndCarriesOnToChapterFour) {
+  driver::RunSettings settings = BaseSettings();
+  settings.start_clock_s = GetParam();
   const auto result = Play(ReadBriefing() + FindEverything() + R"(
 wait "CONGRATULATIONS!"
 expect "It took you 4.5 days to gather it, so"
 expect "you have £6830 left for the remaining stages."
 wait "Do you want to carry on? >"
 type "y"
-)");
+)",
+                           settings);
   EXPECT_EQ(result.report.status, driver::RunStatus::kCompleted) << result.err;
   EXPECT_EQ(result.byte(16), '4');
   EXPECT_EQ(result.byte(3) + 256 * result.byte(4), 6830);
@@ -37,6 +43,10 @@ type "y"
   EXPECT_EQ(result.byte(14), 91);  // nine half days
   EXPECT_TRUE(FileBytes().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(London, FindEverythingFrom,
+                         ::testing::Values(12 * 3600.0, 86400.0 - 20, 86400.0 - 45.3,
+                                           86400.0 - 70.7, 86400.0 - 100.1, 86400.0 - 130.9));
 
 }  // namespace
 }  // namespace korindel::episode3::testing
