@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,16 @@ inline std::string Typed(const std::vector<Move>& moves) {
   return script;
 }
 
+// Moves that swap a tile with itself: they count, and change nothing.
+inline std::string StandStill(int moves) {
+  return Typed(std::vector<Move>(static_cast<std::size_t>(moves), Move{{1, 1}, {1, 1}}));
+}
+
+// One entry of the move loop typed and ended with Enter.
+inline std::string Entry(const std::string& text) {
+  return "type \"" + text + "\"\nkey enter\n";
+}
+
 // Chapter two played headless, alone: the run ends with byte 16 as the
 // chapter left it.
 class ChapterTwoScenario : public ::testing::Test {
@@ -46,16 +57,23 @@ class ChapterTwoScenario : public ::testing::Test {
     return korindel::testing::PlayScenario(chapter_two_only, script, settings);
   }
 
-  // Plays the script up to the next From prompt and reads the board there.
-  ShownBoard BoardAfter(const std::string& script, const driver::RunSettings& settings) {
-    const auto result = Play(script + "wait \"< To\"\npixels board.txt\nend\n", settings);
-    EXPECT_EQ(result.report.status, driver::RunStatus::kCompleted) << result.err;
-    return ReadShownBoard(directory.path() / "board.txt");
+  // Plays the script up to the next From prompt and reads the board there;
+  // the same keys at the same times always lead to the same board.
+  struct BoardSeen {
+    ShownBoard board;
+    korindel::testing::ScenarioResult result;
+  };
+  BoardSeen BoardAfter(const std::string& script, const driver::RunSettings& settings) {
+    BoardSeen seen;
+    seen.result = Play(script + "wait \"< To\"\npixels board.txt\nend\n", settings);
+    EXPECT_EQ(seen.result.report.status, driver::RunStatus::kCompleted) << seen.result.err;
+    seen.board = ReadShownBoard(directory.path() / "board.txt");
+    return seen;
   }
   // The moves that solve the puzzle whose board the script leads to.
   std::vector<Move> SolutionAfter(const std::string& script, const driver::RunSettings& settings,
                                   int marker_colour) {
-    return SolvingMoves(BoardAfter(script, settings), marker_colour);
+    return SolvingMoves(BoardAfter(script, settings).board, marker_colour);
   }
 
   driver::RunSettings BaseSettings() const {
@@ -95,6 +113,10 @@ class ChapterTwoScenario : public ::testing::Test {
   state::PlayerRecord Record(int k) {
     state::DirectoryDisk disk(directory.path());
     return state::PlayerFile(disk).Read(k);
+  }
+
+  bool PlayerFileExists() const {
+    return std::filesystem::exists(directory.path() / state::PlayerFile::kFileName);
   }
 
   korindel::testing::TemporaryDirectory directory;
