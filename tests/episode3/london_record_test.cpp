@@ -3,6 +3,7 @@
 // is put right and the save goes on, and a debt is stored as it is.
 #include <gtest/gtest.h>
 
+#include "launcher/launcher.h"
 #include "tests/episode3/london_scenario.h"
 #include "tests/support/memory_disk.h"
 
@@ -208,6 +209,38 @@ TEST_F(LondonRecord, ADiskErrorDuringTheSaveIsPutRightAndTheSaveGoesOn) {
   const PlayerRecord saved = state::PlayerFile(disk).Read(2);
   EXPECT_EQ(saved.chapters_done(), 3);
   EXPECT_EQ(saved.capital(), 8310);
+}
+
+// From the launcher's sign-in: John carries on after chapter two, plays
+// London, and is handed on to chapter four with his record saved.
+TEST_F(LondonRecord, JohnSignsInCarriesOnAndIsHandedToChapterFour) {
+  driver::RunSettings settings = BaseSettings();
+  settings.champion = false;
+  settings.start_dispatch_code = '0';
+  driver::ProgramRegistry launcher_and_london;
+  launcher_and_london.Add('0', [] { return std::make_unique<launcher::Launcher>(); });
+  launcher_and_london.Add('3', [] { return std::make_unique<ChapterThree>(); });
+  const auto result = korindel::testing::PlayScenario(
+      launcher_and_london,
+      "wait \"Please type in your Name\"\ntype \"john\"\nkey enter\n"
+      "wait \"game, you had just completed Chapter 2,\"\nexpect \"with £9500 of your capital "
+      "left.\"\n"
+      "wait \"you left off? > Y\"\nkey enter\n" +
+          ReadBriefing() + FindEverythingAsJohn() + "type \"y\"\n",
+      settings);
+  EXPECT_EQ(result.report.status, driver::RunStatus::kCompleted) << result.err;
+  EXPECT_EQ(result.report.programs_started, 2);
+  EXPECT_EQ(result.byte(16), '4');
+  EXPECT_EQ(result.byte(1), 2);
+  EXPECT_EQ(result.byte(3) + 256 * result.byte(4), 8310);
+  EXPECT_EQ(result.byte(12), 3);
+  EXPECT_EQ(result.byte(13), 8);
+  EXPECT_EQ(result.byte(14), 90);
+  const PlayerRecord saved = Record(2);
+  EXPECT_EQ(saved.chapters_done(), 3);
+  EXPECT_EQ(saved.capital(), 8310);
+  EXPECT_EQ(saved.chapter_three_score(), 90);
+  EXPECT_EQ(saved.chapter_two_score(), 60);  // left as it was
 }
 
 }  // namespace
