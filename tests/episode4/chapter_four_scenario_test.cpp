@@ -396,5 +396,42 @@ key Space
   EXPECT_EQ(tom.chapter_four_score(), 95);
 }
 
+// A pixel of a "pixels" dump: 200 lines of 320 colour digits.
+int PixelOf(const std::string& dump, int x, int y) {
+  return dump.at(static_cast<std::size_t>(y) * 321 + static_cast<std::size_t>(x)) - '0';
+}
+
+TEST_F(ChapterFourScenario, TheFlightsAreDrawnFromLondonToNewYorkAndOnToKingston) {
+  // Each flight starts once its tune has found room in the music queue:
+  // the pictures are taken 4 s into the first and 9 s into the second.
+  const auto result = Play(R"(
+wait "Press <RETURN> to continue >"
+key Enter
+sleep 4
+pixels first_flight.txt
+wait "are seeking."
+wait "Press <RETURN> to continue >"
+key Enter
+sleep 9
+pixels second_flight.txt
+wait "start searching? >"
+key Esc
+)");
+  EXPECT_EQ(result.report.status, driver::RunStatus::kCompleted) << result.err;
+  const std::string first = Dumped("first_flight.txt");
+  const std::string second = Dumped("second_flight.txt");
+  ASSERT_EQ(first.size(), 200u * 321u);
+  ASSERT_EQ(second.size(), 200u * 321u);
+  // Westward from London on the line of latitude.
+  EXPECT_EQ(PixelOf(first, 143, 59), 3);
+  EXPECT_EQ(PixelOf(first, 130, 59), 3);
+  // The map kept before the first flight comes back without it; the
+  // second flight goes south from New York.
+  for (int x = 84; x <= 143; ++x) EXPECT_NE(PixelOf(second, x, 59), 3) << x;
+  EXPECT_EQ(PixelOf(second, 82, 59), 3);
+  EXPECT_EQ(PixelOf(second, 82, 65), 3);
+  EXPECT_NE(PixelOf(second, 82, 85), 3);
+}
+
 }  // namespace
 }  // namespace korindel::episode4
