@@ -3,6 +3,8 @@
 // is put right and the save goes on, and a debt is stored as it is.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "launcher/launcher.h"
 #include "tests/episode3/london_scenario.h"
 #include "tests/support/memory_disk.h"
@@ -241,6 +243,37 @@ TEST_F(LondonRecord, JohnSignsInCarriesOnAndIsHandedToChapterFour) {
   EXPECT_EQ(saved.capital(), 8310);
   EXPECT_EQ(saved.chapter_three_score(), 90);
   EXPECT_EQ(saved.chapter_two_score(), 60);  // left as it was
+}
+
+// Started under chapter two's code, the chapter stops the game without a
+// word and without touching the player file.
+TEST_F(LondonRecord, StartedUnderAnotherCodeItStopsTheGameWithoutAWord) {
+  const auto before = FileBytes();
+  driver::RunSettings settings = JohnsSettings();
+  settings.start_dispatch_code = '2';
+  driver::ProgramRegistry misfiled;
+  misfiled.Add('2', [] { return std::make_unique<ChapterThree>(); });
+  const auto result = korindel::testing::PlayScenario(misfiled, "screen blank.txt\n", settings);
+  EXPECT_EQ(result.byte(16), '9');
+  EXPECT_EQ(result.report.programs_started, 1);
+  std::ifstream in(directory.path() / "blank.txt");
+  for (std::string row; std::getline(in, row);) {
+    EXPECT_EQ(row.find_first_not_of(' '), std::string::npos) << row;
+  }
+  EXPECT_EQ(FileBytes(), before);
+}
+
+// Record 5 in a file of two: the wrong disk. The prompt names the drive;
+// ESC stops the game and the file is left as it is.
+TEST_F(LondonRecord, ARecordNotInTheFileAsksForTheDiskAtTheStart) {
+  const auto before = FileBytes();
+  const auto result = Play(
+      "wait \"KORINDEL.DAT in drive C:\"\nkey space\n"
+      "wait \"Insert the disk containing\"\nkey esc\n",
+      PlayerSettings(5, 9500, 3));
+  EXPECT_EQ(result.report.status, driver::RunStatus::kCompleted) << result.err;
+  EXPECT_EQ(result.byte(16), '9');
+  EXPECT_EQ(FileBytes(), before);
 }
 
 }  // namespace
