@@ -75,7 +75,8 @@ class CottageHarness {
     const std::optional<WayOut> way_out = game->ExplorationPass(key);
     if (!key) {
       machine().Idle();
-      if (recording_pauses) keys_walked += "sleep 0.1\n";
+      // In a script: once every key is taken, a moment without one.
+      if (recording_pauses) keys_walked += "wait \"Object\"\nsleep 0.1\n";
     }
     return way_out;
   }

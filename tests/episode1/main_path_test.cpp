@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "episode1/chapter_one.h"
 #include "platform/screen_text.h"
 #include "state/player_file.h"
 #include "tests/episode1/cottage_harness.h"
+#include "tests/support/scenario.h"
 
 namespace korindel::episode1 {
 namespace {
@@ -98,6 +100,60 @@ TEST(MainPath, OutWithTheDiaryAndTheEnvelopeTheDiaryIsReadAndTheChapterSaved) {
   const state::PlayerRecord saved = state::PlayerFile(h.disk).Read(1);
   EXPECT_EQ(saved.chapters_done(), 1);
   EXPECT_EQ(saved.chapter_one_result(), 100);
+}
+
+// The same walk through the headless driver, from the hand-off block the
+// launcher leaves a player with a record.
+TEST(MainPath, TheDriverPlaysTheChapterThroughToChapterTwo) {
+  std::string walk;
+  {
+    CottageHarness h(kSofaMorning_s, 1, 'M', false);
+    h.EnterFromTheOpening();
+    SearchTheCottage(h);
+    h.WalkTo({240, 75});
+    walk = h.keys_walked;
+  }
+  testing::MemoryDisk disk;
+  state::PlayerFile(disk).Write(1, state::PlayerRecord::Fresh("TOM", 1, 9, 'M'));
+  driver::RunSettings settings;
+  // The headless clock starts half a tick on: the same tick as the harness.
+  settings.start_clock_s = kSofaMorning_s - 0.5 / platform::kTicksPerSecond;
+  settings.start_dispatch_code = '1';
+  settings.start_handoff =
+      state::HandoffBlock::Bytes{1, 0, 0xE0, 0x2E, 1, 9, 'M', 0, 0, 'C', 0, 0, 0, 0, 0, '1'};
+  settings.disk = &disk;
+  driver::ProgramRegistry chapter_one_only;
+  chapter_one_only.Add('1', [] {
+    return std::make_unique<ChapterOne>([] { return CalendarDate{7, 3, 1991}; });
+  });
+  const std::string script = "wait \"E=Examine  O=Open  T=Take\"\n" + walk + R"(
+wait "At last, out of the Inferno!"
+wait "You open it up...."
+expect "an old Envelope"
+expect "Captain C.J.Pettigrew"
+expect "Put this in a safe place"
+expect "a Diary"
+wait "Press <ENTER> to continue > "
+expect "7/3/1991       R.J.Pettigrew"
+key Enter
+wait "the fate of the `Sea Witch'."
+expect "my nephew, Tom, if this"
+expect "location of the treasure, he"
+key Enter
+wait "SOMEONE IS WATCHING THE HOUSE"
+expect "Tom to arrive. Perhaps"
+expect "that is him, now!"
+key Enter
+wait "enough to take up the Quest?"
+key Enter
+)";
+  const auto result = testing::PlayScenario(chapter_one_only, script, settings);
+  EXPECT_EQ(result.report.status, driver::RunStatus::kCompleted) << result.err;
+  EXPECT_EQ(result.byte(16), '2');
+  const state::PlayerRecord saved = state::PlayerFile(disk).Read(1);
+  EXPECT_EQ(saved.chapters_done(), 1);
+  EXPECT_EQ(saved.chapter_one_result(), 100);
+  EXPECT_EQ(saved.capital(), 12000);
 }
 
 }  // namespace
