@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "episode2/chapter_texts.h"
 #include "episode2/letter_from_the_past.h"
 #include "state/player_record.h"
@@ -14,11 +16,13 @@ constexpr int kChapter = 2;
 
 void LetterFromThePast::Accounts() {
   common::UtilityRoutines& routines = run_.services().routines();
-  // A capital below nothing cannot travel in the two bytes; the byte write
-  // drops what it cannot hold.
+  // The record keeps a capital below nothing as it is; the two bytes cannot
+  // carry it, so the next chapter is handed no money rather than whatever
+  // an older capital left in the low byte.
   const int capital = player_.capital - total_cost_;
-  routines.WriteHandoffByte(kCapitalHighByte, capital / 256);
-  routines.WriteHandoffByte(kCapitalLowByte, capital % 256);
+  const int handed_on = std::max(capital, 0);
+  routines.WriteHandoffByte(kCapitalHighByte, handed_on / 256);
+  routines.WriteHandoffByte(kCapitalLowByte, handed_on % 256);
   const int score = MovesScore(moves_);
   routines.WriteHandoffByte(kScoreByte, score);
 

@@ -27,8 +27,11 @@ std::string UpperCase(std::string text) {
 }  // namespace
 
 void LetterFromThePast::SetUpBoardScreen(const PuzzlePhase& phase) {
+  platform::Graphics& graphics = run_.services().machine().graphics();
+  EnterBoardMode(graphics, phase.board);
+  // The tune fills the music queue: the empty screen waits while it does.
   QueueTune(tunes::kBoardSetUp);
-  DrawBoardScreen(run_.services().machine().graphics(), phase.board);
+  DrawBoardScreen(graphics, phase.board);
 }
 
 void LetterFromThePast::MarkAndShuffle() {

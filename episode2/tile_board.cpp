@@ -38,10 +38,13 @@ int RandomOneTo(platform::Random& random, int count) {
 
 }  // namespace
 
-void DrawBoardScreen(platform::Graphics& graphics, BoardColours colours) {
+void EnterBoardMode(platform::Graphics& graphics, BoardColours colours) {
   graphics.EnterMode();
   graphics.SetBackground(colours.background);
   graphics.SetPalette(1);
+}
+
+void DrawBoardScreen(platform::Graphics& graphics, BoardColours colours) {
   graphics.FilledBox({0, 0}, {320, 200}, 1);
   graphics.FilledBox({28, 1}, {289, 197}, 0);
   graphics.SetViewport({31, 3}, {286, 195}, colours.viewport_fill, colours.viewport_border);

@@ -13,7 +13,10 @@ struct BoardColours {
   int viewport_border = 0;
 };
 
-// The board screen without its tune: the frame of the screen, the viewport,
+// The four-colour mode on the puzzle's background, screen cleared.
+void EnterBoardMode(platform::Graphics& graphics, BoardColours colours);
+
+// The board screen after its mode: the frame of the screen, the viewport,
 // the board's two frames with everything outside them whitened, and the
 // letters and digits of the grid references.
 void DrawBoardScreen(platform::Graphics& graphics, BoardColours colours);

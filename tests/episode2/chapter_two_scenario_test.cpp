@@ -167,6 +167,24 @@ TEST_F(ChapterTwoScenario, AChampionWhoTakesAHundredAndFiftyMovesScoresNothing) 
   EXPECT_FALSE(PlayerFileExists());
 }
 
+// Help is never refused: a player with £15 who asks twice ends with a
+// capital below nothing, which the record keeps and the hand-off cannot.
+TEST_F(LevelOnePlayer, HelpBeyondTheCapitalLeavesTheRecordBelowNothingAndHandsOnNoMoney) {
+  settings_ = PlayerSettings(2, 15, 1);
+  const std::string to_journal = Wait("You have £15     in cash, courtesy") + Consent() +
+                                 Wait("< To") + Entry("h") + Entry("h");
+  const std::vector<Move> journal = SolutionAfter(to_journal, settings_, 1);
+  const std::string to_map = to_journal + Typed(journal) + Wait("£20 so far.") + OnToTheMap();
+  const std::vector<Move> map = SolutionAfter(to_map, settings_, 2);
+  const ScenarioResult result = Play(to_map + Typed(map) + Wait("£20.") + CarryOn("y"), settings_);
+
+  EXPECT_EQ(result.report.status, driver::RunStatus::kCompleted) << result.err;
+  EXPECT_EQ(result.byte(16), '3');
+  EXPECT_EQ(result.byte(3), 0);
+  EXPECT_EQ(result.byte(4), 0);
+  EXPECT_EQ(Record(2).capital(), -5);
+}
+
 // Every way out before the end: the game stops, and the record is as it was.
 struct WayOut {
   const char* name;
