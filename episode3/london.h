@@ -21,8 +21,6 @@ class London {
   // Returns only through the chapter's exits.
   void Play();
 
-  const LondonState& state() const { return state_; }
-
  private:
   void Briefing();
   void ShowBriefingPage(std::span<const BriefingLine> lines);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include "common/program.h"
 #include "episode3/chapter_three.h"
@@ -197,6 +198,41 @@ TEST(LondonChild, LordsAndLibertysDrawTheirChances) {
         run.last_screen.find("Cash Remaining : \u00a3" + cash.substr(0, 1) + "," + cash.substr(1)),
         std::string::npos)
         << run.last_screen;
+  }
+}
+
+// The child takes whatever place comes first on the menu line after the
+// briefing and after every visit: the random start then always offers one
+// of places 2 to 30.
+TEST(LondonChild, AfterEveryVisitTheMenuStartsAtOneOfPlacesTwoToThirty) {
+  ChildRun run;
+  std::vector<int> first_places;
+  bool menu_fresh = true;  // the menu has not shown a place since the last visit
+  run.Play(11 * 3600.0, [&](const platform::Machine& machine) -> std::optional<platform::KeyPress> {
+    if (Shows(machine, "Do you want to carry on? >") || first_places.size() == 60) {
+      throw platform::StopRunning{};
+    }
+    if (Shows(machine, "Press <RETURN> to continue")) {
+      menu_fresh = true;
+      return kEnter;
+    }
+    if (Shows(machine, "Which size would you like? >")) {
+      menu_fresh = true;
+      return platform::KeyPress{.scan = 31, .character = 's'};
+    }
+    const std::string menu_line = platform::ScreenRow(machine.video(), 18);
+    const auto digit = menu_line.find_first_of("0123456789");
+    if (!menu_fresh || digit == std::string::npos) return std::nullopt;
+    menu_fresh = false;
+    first_places.push_back(std::atoi(menu_line.c_str() + digit));
+    // Hired once, the helicopter service refuses in silence: the menu starts afresh too.
+    if (first_places.back() == 22) menu_fresh = true;
+    return kSpace;
+  });
+  ASSERT_GE(first_places.size(), 20u);
+  for (const int place : first_places) {
+    EXPECT_GE(place, 2);
+    EXPECT_LE(place, 30);
   }
 }
 
