@@ -64,8 +64,12 @@ class ChapterTwoScenario : public ::testing::Test {
     korindel::testing::ScenarioResult result;
   };
   BoardSeen BoardAfter(const std::string& script, const driver::RunSettings& settings) {
+    return BoardAt(script + "wait \"< To\"\n", settings);
+  }
+  // The board at the end of the script, whatever is asked then.
+  BoardSeen BoardAt(const std::string& script, const driver::RunSettings& settings) {
     BoardSeen seen;
-    seen.result = Play(script + "wait \"< To\"\npixels board.txt\nend\n", settings);
+    seen.result = Play(script + "pixels board.txt\nend\n", settings);
     EXPECT_EQ(seen.result.report.status, driver::RunStatus::kCompleted) << seen.result.err;
     seen.board = ReadShownBoard(directory.path() / "board.txt");
     return seen;

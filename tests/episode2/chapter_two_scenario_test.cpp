@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "episode2/chapter_texts.h"
 #include "episode2/letter_from_the_past.h"
 
@@ -183,6 +185,29 @@ TEST_F(LevelOnePlayer, HelpBeyondTheCapitalLeavesTheRecordBelowNothingAndHandsOn
   EXPECT_EQ(result.byte(3), 0);
   EXPECT_EQ(result.byte(4), 0);
   EXPECT_EQ(Record(2).capital(), -5);
+}
+
+// The solution shows for a moment after the help tune has found room in the
+// music queue: 0.9 s at level 1, 0.5 s at level 5.
+TEST_F(LevelOnePlayer, HelpShowsTheSolutionLongerAtLowerLevels) {
+  struct Look {
+    int level;
+    double after_s;
+    bool solution_shown;
+  };
+  const Look looks[] = {{1, 1.15, true}, {5, 1.15, false}, {5, 0.75, true}, {1, 1.55, false}};
+  for (const Look& look : looks) {
+    SCOPED_TRACE(::testing::Message() << "level " << look.level << " after " << look.after_s);
+    const ShownBoard board =
+        BoardAt(Consent() + Wait("< To") + Entry("h") + Wait(texts::kJournalTitle) + "sleep " +
+                    std::to_string(look.after_s) + "\n",
+                PlayerSettings(2, 12000, look.level))
+            .board;
+    int marker_pixels = 0;
+    for (const auto& tile : board.tiles)
+      marker_pixels += static_cast<int>(std::ranges::count(tile, 1));
+    EXPECT_EQ(marker_pixels, look.solution_shown ? 0 : ShownBoard::kTiles);
+  }
 }
 
 // Every way out before the end: the game stops, and the record is as it was.
