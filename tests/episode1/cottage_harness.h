@@ -72,6 +72,7 @@ class CottageHarness {
 
   // One pass of the loop with a key (or none, then one tick passes).
   std::optional<WayOut> Pass(std::optional<platform::KeyPress> key) {
+    if (hold_fire) state().fire_due_s = machine().Timer() + 3600;
     const std::optional<WayOut> way_out = game->ExplorationPass(key);
     if (!key) {
       machine().Idle();
@@ -157,6 +158,7 @@ class CottageHarness {
   std::optional<CottageGame> game;
   std::string keys_walked;  // the walk and the search as script lines
   bool recording_pauses = true;
+  bool hold_fire = false;  // no flames, for a test of the drawings
 
  private:
   static std::string KeyName(Facing facing) {
