@@ -36,7 +36,7 @@ void London::CompleteChapter() {
   screen_.PlayTune(tune::kOpening);
   screen_.PlayTune(tune::kOpeningEnd);
 
-  const int score = common::ChapterScore(static_cast<int>(state_.days * 2));
+  const int score = LondonScore(state_.days);
   routines.WriteHandoffByte(kScoreByte, score);
   // A debt cannot travel in two bytes: chapter four then starts with
   // nothing rather than with a stale low byte. The record keeps the debt.

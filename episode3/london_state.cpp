@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/chapter_run.h"
+
 namespace korindel::episode3 {
 namespace {
 
@@ -20,6 +22,10 @@ int LondonState::Cash() const {
 void LondonState::Spend(int cost_pounds, int half_days) {
   expenses += cost_pounds;
   days += 0.5f * static_cast<float>(half_days);
+}
+
+int LondonScore(float days) {
+  return common::ChapterScore(static_cast<int>(days * 2));
 }
 
 float MenuStepForDifficulty(int difficulty) {

@@ -62,6 +62,9 @@ struct LondonState {
   void Earn(int pounds) { expenses -= pounds; }
 };
 
+// The chapter's score: the half days used are the penalty.
+int LondonScore(float days);
+
 // Each place stays on the menu line 1 - difficulty / 10 seconds.
 float MenuStepForDifficulty(int difficulty);
 

@@ -1,4 +1,4 @@
-// The cash on the status line and the days of the completion, as printed.
+// The cash on the status line, the days of the completion, and the score from the days.
 #include "episode3/money_text.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +53,13 @@ TEST(LondonMoney, LivingCostsComeOffTheCashButNotOffTheCapitalHandedOn) {
             "\x9c"
             "7,645");
   EXPECT_EQ(state.CapitalLeft(), 7750);
+}
+
+TEST(LondonScore, EveryHalfDayCostsAPointAndThoseBeyondTwentyFiveDaysHalfAPoint) {
+  const std::pair<float, int> cases[] = {{4.5f, 91},  {10.0f, 80}, {12.5f, 75},
+                                         {25.0f, 50}, {25.5f, 50}, {30.0f, 45},
+                                         {74.5f, 1},  {75.0f, 0},  {200.0f, 0}};
+  for (const auto& [days, score] : cases) EXPECT_EQ(LondonScore(days), score) << days;
 }
 
 TEST(LondonMoney, TheMenuStepShortensWithTheDifficulty) {
