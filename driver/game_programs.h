@@ -4,8 +4,8 @@
 
 namespace korindel::driver {
 
-// The game's own programs by dispatch code: the launcher on '0' and the
-// chapters on '1' to '4'. Each joins the table as it is written.
+// The game's own programs by dispatch code: the launcher on '0', the
+// chapters on '1' to '4' and the closing screen on '5'.
 ProgramRegistry GamePrograms();
 
 }  // namespace korindel::driver

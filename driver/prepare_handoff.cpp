@@ -1,10 +1,16 @@
 #include "driver/prepare_handoff.h"
 
+#include "common/program.h"
+
 namespace korindel::driver {
+namespace {
+
+constexpr int kChampionByte = 9;
+constexpr int kDriveByte = 10;
+
+}  // namespace
 
 void PrepareHandoff(state::HandoffBlock& block, int dispatch_code, bool champion) {
-  constexpr int kChampionByte = 9;
-  constexpr int kDriveByte = 10;
   for (int k = 1; k <= state::HandoffBlock::kSize; ++k) {
     int wanted = 0;
     if (k == kChampionByte && champion) wanted = 1;
@@ -12,6 +18,14 @@ void PrepareHandoff(state::HandoffBlock& block, int dispatch_code, bool champion
     if (k == state::HandoffBlock::kDispatchByte) wanted = dispatch_code;
     // A file block rewrites itself on each write: touch only what differs.
     if (block.Read(k) != wanted) block.Write(k, wanted);
+  }
+}
+
+void PrepareHandoffForPlay(state::HandoffBlock& block) {
+  // A file block rewrites itself on each write: touch only what differs.
+  if (block.Read(kDriveByte) != kDataDriveLetter) block.Write(kDriveByte, kDataDriveLetter);
+  if (block.Read(state::HandoffBlock::kDispatchByte) != common::kDispatchLauncher) {
+    block.Write(state::HandoffBlock::kDispatchByte, common::kDispatchLauncher);
   }
 }
 

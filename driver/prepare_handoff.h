@@ -14,4 +14,9 @@ inline constexpr int kDataDriveLetter = 'C';
 // player file, and byte 9, 1 for Champion mode.
 void PrepareHandoff(state::HandoffBlock& block, int dispatch_code, bool champion);
 
+// The block as the player's game starts it: byte 16 the launcher, byte 10
+// the drive 'C'; every other byte, the Champion flag in byte 9 among them,
+// as the last game left it.
+void PrepareHandoffForPlay(state::HandoffBlock& block);
+
 }  // namespace korindel::driver

@@ -186,11 +186,19 @@ Command RunBinary(const std::string& arguments) {
 
 TEST_F(HeadlessCommand, TheBinaryRefusesBadArgumentsWithItsUsage) {
   ASSERT_TRUE(std::filesystem::exists(PlayBinary()));
-  for (const char* arguments : {"", "--headless", "--headless --script", "--headless --bogus"}) {
+  // Without --headless the binary opens the player's window instead.
+  for (const char* arguments : {"--headless", "--headless --script", "--headless --bogus"}) {
     const Command command = RunBinary(arguments);
     EXPECT_EQ(command.exit_code, kExitUsage) << arguments;
     EXPECT_THAT(command.out, HasSubstr(std::string(kHeadlessUsage))) << arguments;
   }
+}
+
+TEST_F(HeadlessCommand, TheBinaryRefusesBadWindowArgumentsWithTheWindowsUsage) {
+  const Command command = RunBinary("--bogus");
+  EXPECT_EQ(command.exit_code, kExitUsage);
+  EXPECT_THAT(command.out,
+              HasSubstr("korindel-play: unknown argument '--bogus'\nusage: korindel-play"));
 }
 
 TEST_F(HeadlessCommand, TheBinarySaysWhenThereIsNothingToRun) {

@@ -1,0 +1,81 @@
+#include "driver/window_command.h"
+
+#include <charconv>
+
+namespace korindel::driver {
+namespace {
+
+std::optional<int> Number(std::string_view text, int least, int most) {
+  int value = 0;
+  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || stop != text.data() + text.size() || value < least ||
+      value > most) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+WindowCommandOrError Error(std::string message) {
+  return {std::nullopt, std::move(message)};
+}
+
+}  // namespace
+
+std::string WindowUsage(std::string_view program_name) {
+  return "usage: " + std::string(program_name) +
+         " [--dir DIR] [--fullscreen] [--scale N] [--mono] [--mute] [--volume N]\n"
+         "  --dir DIR      keep the player file and the help files in DIR\n"
+         "                 (else $XDG_DATA_HOME/korindel, or ~/.local/share/korindel)\n"
+         "  --fullscreen   start on the whole screen (Alt+Enter switches)\n"
+         "  --scale N      show each of the PC's pixels N times larger, 1 to 8\n"
+         "                 (else the picture fills the window at 4:3)\n"
+         "  --mono         show the screen as a monochrome monitor would\n"
+         "  --mute         start without sound (F12 switches)\n"
+         "  --volume N     loudness of the speaker, 0 to 100 (50)\n"
+         "  --timing       say how long the first picture and each typed key took\n"
+         "  --version      print the version and stop\n"
+         "  --help         print this and stop\n";
+}
+
+WindowCommandOrError ParseWindowCommand(const std::vector<std::string_view>& args) {
+  WindowCommand command;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (arg == "--fullscreen") {
+      command.window.fullscreen = true;
+    } else if (arg == "--mono") {
+      command.window.monochrome = true;
+    } else if (arg == "--mute") {
+      command.window.muted = true;
+    } else if (arg == "--timing") {
+      command.timing = true;
+    } else if (arg == "--help") {
+      command.show_help = true;
+    } else if (arg == "--version") {
+      command.show_version = true;
+    } else if (arg == "--dir" || arg == "--scale" || arg == "--volume") {
+      if (i + 1 == args.size()) return Error(std::string(arg) + " needs a value");
+      const std::string_view value = args[++i];
+      if (arg == "--dir") {
+        if (value.empty()) return Error("--dir needs a directory");
+        command.data_directory = std::filesystem::path(value);
+      } else if (arg == "--scale") {
+        const auto scale = Number(value, 1, kMostScale);
+        if (!scale) {
+          return Error("--scale wants a whole number 1 to " + std::to_string(kMostScale) +
+                       ", not '" + std::string(value) + "'");
+        }
+        command.window.scale = *scale;
+      } else {
+        const auto volume = Number(value, 0, 100);
+        if (!volume) return Error("--volume wants 0 to 100, not '" + std::string(value) + "'");
+        command.window.volume_percent = *volume;
+      }
+    } else {
+      return Error("unknown argument '" + std::string(arg) + "'");
+    }
+  }
+  return {std::move(command), {}};
+}
+
+}  // namespace korindel::driver

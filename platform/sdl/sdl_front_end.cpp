@@ -1,0 +1,279 @@
+#include "platform/sdl/sdl_front_end.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "platform/sdl/display_picture.h"
+#include "platform/sdl/key_translation.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/sdl/typematic.h"
+#include "platform/stop_running.h"
+
+namespace korindel::platform::sdl {
+namespace {
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+// Everything that decides what the window shows; a new picture is drawn
+// only when one of these changed.
+struct PictureState {
+  std::uint64_t generation = 0;
+  bool blinking_lit = true;
+  bool cursor_shown = false;
+  int cursor_row = 0;
+  int cursor_column = 0;
+  friend bool operator==(const PictureState&, const PictureState&) = default;
+};
+
+// Polls of an empty key queue without a wait in between that count as one
+// wait, so that a loop that never idles still sleeps now and then.
+constexpr int kPollsPerWait = 10000;
+// How often a polling loop looks at the window's events.
+constexpr double kPollEvents_ms = 4.0;
+// How often the sound is fed while it plays.
+constexpr double kFeedSound_ms = 20.0;
+constexpr double kLongestWait_ms = 100.0;
+
+constexpr SDL_Keycode kMuteKey = SDLK_F12;
+
+}  // namespace
+
+struct SdlFrontEnd::Parts {
+  Parts(const char* title, const WindowOptions& window_options,
+        std::function<void(std::string_view)> warn_with,
+        std::chrono::steady_clock::time_point start)
+      : options(window_options),
+        warn(std::move(warn_with)),
+        started(start),
+        events(SDL_INIT_VIDEO | SDL_INIT_EVENTS),
+        window(Opened(events, title, window_options)),
+        audio(window_options.muted, window_options.volume_percent, warn) {
+    SDL_StartTextInput();
+  }
+
+  static SdlWindow Opened(const SubsystemHandle& events, const char* title,
+                          const WindowOptions& options) {
+    if (!events.started()) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+    return SdlWindow(title, options.scale, options.fullscreen);
+  }
+
+  double NowMs() const { return Milliseconds(std::chrono::steady_clock::now() - started).count(); }
+
+  void Push(Machine& machine, KeyPress key, Uint32 event_ticks) {
+    if (machine.keys().Push(key) && !key_waiting_since_ticks) key_waiting_since_ticks = event_ticks;
+  }
+
+  void HandleKeyDown(Machine& machine, const SDL_KeyboardEvent& event) {
+    const SDL_Keycode keycode = event.keysym.sym;
+    const Uint16 modifiers = event.keysym.mod;
+    const int key_id = event.keysym.scancode;
+    const auto key = KeyForKeyDown(keycode, modifiers);
+    if (event.repeat != 0) {
+      // The host's own repeat: ours is the PC's. A character key's repeat
+      // also brings a text event, which goes the same way.
+      swallow_next_text = !key && (keycode & SDLK_SCANCODE_MASK) == 0;
+      return;
+    }
+    swallow_next_text = false;
+    if ((keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER) && (modifiers & KMOD_ALT) != 0) {
+      window.ToggleFullscreen();
+      return;
+    }
+    if (keycode == kMuteKey) {
+      audio.ToggleMute();
+      return;
+    }
+    typematic.ReleaseAll();
+    text_key.reset();
+    if (key) {
+      Push(machine, *key, event.timestamp);
+      typematic.Press(key_id, *key, NowMs());
+    } else {
+      text_key = key_id;
+      text_key_down_ms = NowMs();
+    }
+  }
+
+  void HandleText(Machine& machine, const SDL_TextInputEvent& event) {
+    if (swallow_next_text) {
+      swallow_next_text = false;
+      return;
+    }
+    const std::vector<KeyPress> keys = KeysForText(event.text);
+    for (const KeyPress key : keys) Push(machine, key, event.timestamp);
+    if (text_key && keys.size() == 1) typematic.Press(*text_key, keys.front(), text_key_down_ms);
+    text_key.reset();
+  }
+
+  void Handle(Machine& machine, const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        closing = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) closing = true;
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) typematic.ReleaseAll();
+        must_redraw = true;
+        break;
+      case SDL_KEYDOWN:
+        HandleKeyDown(machine, event.key);
+        break;
+      case SDL_KEYUP:
+        typematic.Release(event.key.keysym.scancode);
+        if (text_key == event.key.keysym.scancode) text_key.reset();
+        break;
+      case SDL_TEXTINPUT:
+        HandleText(machine, event.text);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void HandlePending(Machine& machine) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) Handle(machine, event);
+    for (const KeyPress key : typematic.Due(NowMs())) Push(machine, key, SDL_GetTicks());
+    last_events_ms = NowMs();
+  }
+
+  PictureState StateNow(const Machine& machine) {
+    const VideoMemory& video = machine.video();
+    if (video.generation() != blink_checked_generation) {
+      has_blinking_cells = HasBlinkingCells(video);
+      blink_checked_generation = video.generation();
+    }
+    const double now_ms = NowMs();
+    const CursorState& cursor = video.cursor();
+    PictureState state;
+    state.generation = video.generation();
+    state.blinking_lit = !has_blinking_cells || BlinkClock::CharactersLit(now_ms);
+    state.cursor_shown = !video.graphics() && cursor.visible && BlinkClock::CursorLit(now_ms);
+    if (state.cursor_shown) {
+      state.cursor_row = cursor.row;
+      state.cursor_column = cursor.column;
+    }
+    return state;
+  }
+
+  void Draw(Machine& machine, const PictureState& state, ScreenImage* read_back) {
+    const DisplayMoment moment{.blinking_lit = state.blinking_lit,
+                               .cursor_lit = state.cursor_shown,
+                               .monochrome = options.monochrome};
+    const Graphics& graphics = machine.graphics();
+    window.Show(ComposePicture(machine.video(), graphics.palette(), graphics.background(), moment),
+                read_back);
+    if (timings.first_picture_ms < 0) timings.first_picture_ms = NowMs();
+    if (key_waiting_since_ticks && state.generation != shown.generation) {
+      const double latency_ms = SDL_GetTicks() - *key_waiting_since_ticks;
+      ++timings.keys_shown;
+      timings.total_key_to_picture_ms += latency_ms;
+      timings.longest_key_to_picture_ms = std::max(timings.longest_key_to_picture_ms, latency_ms);
+      key_waiting_since_ticks.reset();
+    }
+    shown = state;
+    must_redraw = false;
+  }
+
+  // Feeds the sound and redraws when the picture changed.
+  void Refresh(Machine& machine, double clock_s) {
+    audio.Pump(machine.speaker(), clock_s);
+    const PictureState state = StateNow(machine);
+    if (must_redraw || state != shown) Draw(machine, state, nullptr);
+  }
+
+  // How long a wait may sleep: until the PC's next timer tick, the next
+  // blink or cursor turn, the next key repeat, or the next feed of sound.
+  int WaitMs(const Machine& machine, double clock_s) {
+    const double next_tick_s = (std::floor(clock_s * kTicksPerSecond) + 1) / kTicksPerSecond;
+    double wait_ms = (next_tick_s - clock_s) * 1000.0 + 1.0;
+    const double now_ms = NowMs();
+    const VideoMemory& video = machine.video();
+    const bool cursor_matters = !video.graphics() && video.cursor().visible;
+    wait_ms =
+        std::min(wait_ms, BlinkClock::NextChange_ms(now_ms, has_blinking_cells, cursor_matters) -
+                              now_ms + 1.0);
+    if (const auto repeat_ms = typematic.next_due_ms()) {
+      wait_ms = std::min(wait_ms, *repeat_ms - now_ms);
+    }
+    if (audio.Busy(machine.speaker(), clock_s)) wait_ms = std::min(wait_ms, kFeedSound_ms);
+    return static_cast<int>(std::ceil(std::clamp(wait_ms, 0.0, kLongestWait_ms)));
+  }
+
+  void StopWhenClosing() const {
+    if (closing) throw StopRunning{};
+  }
+
+  WindowOptions options;
+  std::function<void(std::string_view)> warn;
+  std::chrono::steady_clock::time_point started;
+  SubsystemHandle events;
+  SdlWindow window;
+  SdlAudio audio;
+  Typematic typematic;
+  std::function<void(Machine&)> keys_wanted;
+
+  PictureState shown;
+  bool must_redraw = true;
+  bool has_blinking_cells = false;
+  std::uint64_t blink_checked_generation = ~std::uint64_t{0};
+  bool closing = false;
+  bool swallow_next_text = false;
+  std::optional<int> text_key;  // a character key down whose text is still to come
+  double text_key_down_ms = 0.0;
+  double last_events_ms = 0.0;
+  int polls_since_wait = 0;
+  std::optional<Uint32> key_waiting_since_ticks;  // a typed key not yet seen on the screen
+  WindowTimings timings;
+};
+
+SdlFrontEnd::SdlFrontEnd(const char* title, const WindowOptions& options,
+                         std::function<void(std::string_view)> warn,
+                         std::chrono::steady_clock::time_point started)
+    : parts_(std::make_unique<Parts>(title, options, std::move(warn), started)) {}
+
+SdlFrontEnd::~SdlFrontEnd() = default;
+
+void SdlFrontEnd::Idle(Machine& machine) {
+  Parts& parts = *parts_;
+  parts.polls_since_wait = 0;
+  parts.Refresh(machine, clock_.Now());
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, parts.WaitMs(machine, clock_.Now())) != 0) {
+    parts.Handle(machine, event);
+  }
+  parts.HandlePending(machine);
+  parts.StopWhenClosing();
+  parts.Refresh(machine, clock_.Now());
+}
+
+void SdlFrontEnd::KeyQueueEmpty(Machine& machine) {
+  Parts& parts = *parts_;
+  if (parts.keys_wanted) parts.keys_wanted(machine);
+  if (parts.NowMs() - parts.last_events_ms >= kPollEvents_ms) {
+    parts.HandlePending(machine);
+    parts.StopWhenClosing();
+    parts.Refresh(machine, clock_.Now());
+  }
+  if (++parts.polls_since_wait >= kPollsPerWait) Idle(machine);
+}
+
+void SdlFrontEnd::set_keys_wanted(std::function<void(Machine&)> keys_wanted) {
+  parts_->keys_wanted = std::move(keys_wanted);
+}
+
+ScreenImage SdlFrontEnd::CaptureWindow(Machine& machine) {
+  ScreenImage pixels;
+  parts_->Draw(machine, parts_->StateNow(machine), &pixels);
+  return pixels;
+}
+
+const WindowTimings& SdlFrontEnd::timings() const {
+  return parts_->timings;
+}
+
+}  // namespace korindel::platform::sdl

@@ -1,0 +1,93 @@
+#include "driver/data_directory.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <map>
+
+#include "tests/driver/scratch_directory.h"
+
+namespace korindel::driver {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct DirectoryCase {
+  std::map<std::string, std::string> environment;
+  std::optional<fs::path> directory;
+};
+
+class PlayersDirectory : public ::testing::TestWithParam<DirectoryCase> {};
+
+TEST_P(PlayersDirectory, FollowsTheDesktopsRules) {
+  const auto& variables = GetParam().environment;
+  const Environment environment = [&](const char* name) -> const char* {
+    const auto found = variables.find(name);
+    return found == variables.end() ? nullptr : found->second.c_str();
+  };
+  EXPECT_EQ(DefaultDataDirectory(environment), GetParam().directory);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, PlayersDirectory,
+    ::testing::Values(DirectoryCase{{{"XDG_DATA_HOME", "/data"}, {"HOME", "/home/amy"}},
+                                    fs::path("/data/korindel")},
+                      DirectoryCase{{{"HOME", "/home/amy"}},
+                                    fs::path("/home/amy/.local/share/korindel")},
+                      DirectoryCase{{{"XDG_DATA_HOME", ""}, {"HOME", "/home/amy"}},
+                                    fs::path("/home/amy/.local/share/korindel")},
+                      // A relative XDG_DATA_HOME is not to be used.
+                      DirectoryCase{{{"XDG_DATA_HOME", "data"}, {"HOME", "/home/amy"}},
+                                    fs::path("/home/amy/.local/share/korindel")},
+                      DirectoryCase{{}, std::nullopt},
+                      DirectoryCase{{{"HOME", "amy"}}, std::nullopt}));
+
+class DataDirectory : public ::testing::Test {
+ protected:
+  DataDirectory() {
+    fs::create_directories(shipped() / "HELP");
+    scratch.Write("shipped/HELP/KORINDEL.HLP", "the game's help");
+    scratch.Write("shipped/HELP/MAP.HLP", "the map's help");
+  }
+  fs::path shipped() const { return scratch.path() / "shipped"; }
+  fs::path player() const { return scratch.path() / "home" / "korindel"; }
+
+  tiny::ScratchDirectory scratch;
+};
+
+TEST_F(DataDirectory, ANewDirectoryIsTheOwnersAloneAndGetsTheHelpFiles) {
+  EXPECT_EQ(PrepareDataDirectory(player(), {scratch.path() / "nowhere", shipped()}), "");
+  struct stat status {};
+  ASSERT_EQ(::stat(player().c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0700u);
+  EXPECT_EQ(scratch.Read("home/korindel/HELP/KORINDEL.HLP"), "the game's help");
+  EXPECT_EQ(scratch.Read("home/korindel/HELP/MAP.HLP"), "the map's help");
+}
+
+TEST_F(DataDirectory, HelpFilesThatAreThereAreKeptAndOnlyMissingOnesCopied) {
+  fs::create_directories(player() / "help");
+  scratch.Write("home/korindel/help/korindel.hlp", "the family's own help");
+  fs::permissions(player(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+  EXPECT_EQ(PrepareDataDirectory(player(), {shipped()}), "");
+  EXPECT_EQ(scratch.Read("home/korindel/help/korindel.hlp"), "the family's own help");
+  EXPECT_EQ(scratch.Read("home/korindel/help/MAP.HLP"), "the map's help");
+  EXPECT_FALSE(fs::exists(player() / "HELP"));
+  // A directory that was there keeps the permissions its owner gave it.
+  EXPECT_EQ(fs::status(player()).permissions() & fs::perms::group_read, fs::perms::group_read);
+}
+
+TEST_F(DataDirectory, APlainFileInTheWayIsReported) {
+  fs::create_directories(player().parent_path());
+  scratch.Write("home/korindel", "not a directory");
+  EXPECT_NE(PrepareDataDirectory(player(), {shipped()}).find("cannot make the data directory"),
+            std::string::npos);
+}
+
+TEST(ShippedData, LiesBesideTheProgramFirst) {
+  const auto places = ShippedDataDirectories("/opt/game/bin/korindel-play");
+  ASSERT_FALSE(places.empty());
+  EXPECT_EQ(places.front(), fs::path("/opt/game/share/korindel"));
+}
+
+}  // namespace
+}  // namespace korindel::driver

@@ -1,0 +1,217 @@
+// The game in a real window under a virtual display: the launcher's screen
+// as the window shows it, signing in with typed keys, and closing the window.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "driver/window_run.h"
+#include "launcher/launcher.h"
+#include "platform/headless/headless_front_end.h"
+#include "platform/screen_image.h"
+#include "platform/screen_text.h"
+#include "platform/sdl/sdl_front_end.h"
+#include "platform/stop_running.h"
+#include "state/handoff_block.h"
+#include "tests/driver/scratch_directory.h"
+
+namespace korindel {
+namespace {
+
+namespace fs = std::filesystem;
+using driver::tiny::ScratchDirectory;
+
+constexpr const char* kNamePrompt = "Please type in your Name";
+
+void PushText(const char* text) {
+  SDL_Event event{};
+  event.type = SDL_TEXTINPUT;
+  std::strncpy(event.text.text, text, sizeof event.text.text - 1);
+  SDL_PushEvent(&event);
+}
+
+void PushKey(SDL_Keycode keycode, SDL_Scancode scancode) {
+  for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = keycode;
+    event.key.keysym.scancode = scancode;
+    SDL_PushEvent(&event);
+  }
+}
+
+void PushAnswer(const char* text) {
+  PushText(text);
+  PushKey(SDLK_RETURN, SDL_SCANCODE_RETURN);
+}
+
+void PushQuit() {
+  SDL_Event event{};
+  event.type = SDL_QUIT;
+  SDL_PushEvent(&event);
+}
+
+std::string FileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Stands in for chapter one: notes what it was started with and stops the game.
+struct ChapterOneSeen {
+  int dispatch_code = 0;
+  std::string player_file;
+};
+
+class RecordingChapter final : public common::Program {
+ public:
+  explicit RecordingChapter(ChapterOneSeen& seen) : seen_(seen) {}
+  void Run(common::ProgramContext& context) override {
+    seen_.dispatch_code = context.handoff.Read(state::HandoffBlock::kDispatchByte);
+    seen_.player_file = FileText(context.data_directory / "korindel.dat");
+    context.handoff.Write(state::HandoffBlock::kDispatchByte, common::kDispatchStop);
+  }
+
+ private:
+  ChapterOneSeen& seen_;
+};
+
+class LauncherWindow : public ::testing::Test {
+ protected:
+  LauncherWindow() {
+    registry.Add(common::kDispatchLauncher, [] { return std::make_unique<launcher::Launcher>(); });
+    registry.Add('1', [this] { return std::make_unique<RecordingChapter>(seen); });
+  }
+
+  // Runs the game in a window at scale 1; at each wait for a key, on_keys
+  // sees the machine and the window.
+  int Play(const std::function<void(platform::Machine&, platform::sdl::SdlFrontEnd&)>& on_keys) {
+    const std::string data = dir.path().string();
+    driver::WindowRunPlace place;
+    place.program_name = "korindel-play";
+    place.program = driver::RunningProgram();
+    place.environment = [](const char*) -> const char* { return nullptr; };
+    place.window_opened = [&](platform::sdl::SdlFrontEnd& front_end) {
+      front_end.set_keys_wanted([&](platform::Machine& machine) { on_keys(machine, front_end); });
+    };
+    const driver::RunOutput output{[this](std::string_view text) { out += text; },
+                                   [this](std::string_view text) { err += text; }};
+    return driver::RunWindowGame({"--dir", data, "--scale", "1"}, registry, place, output);
+  }
+
+  state::HandoffFile Handoff() const { return state::HandoffFile(dir.path() / "handoff.bin"); }
+
+  ScratchDirectory dir;
+  driver::ProgramRegistry registry;
+  ChapterOneSeen seen;
+  std::string out;
+  std::string err;
+};
+
+// The launcher run headless up to its name field: the screen and its cursor there.
+struct HeadlessMoment {
+  platform::ScreenImage image;
+  platform::CursorState cursor;
+};
+
+class StopAtText final : public platform::HeadlessDirector {
+ public:
+  explicit StopAtText(HeadlessMoment& moment) : moment_(moment) {}
+  void Tick(platform::Machine&) override {}
+  void KeysWanted(platform::Machine& machine) override {
+    if (!platform::ScreenShows(machine.video(), kNamePrompt)) return;
+    moment_.image = platform::RenderScreen(machine.video(), machine.graphics().palette(),
+                                           machine.graphics().background());
+    moment_.cursor = machine.video().cursor();
+    throw platform::StopRunning{};
+  }
+
+ private:
+  HeadlessMoment& moment_;
+};
+
+HeadlessMoment HeadlessNameField(const fs::path& data_directory) {
+  HeadlessMoment moment;
+  StopAtText director(moment);
+  platform::HeadlessFrontEnd front_end(12 * 3600.0, &director);
+  platform::Machine machine(front_end);
+  state::HandoffBlock handoff;
+  handoff.Write(10, 'C');
+  handoff.Write(16, '0');
+  common::ProgramContext context{machine, handoff, data_directory};
+  try {
+    launcher::Launcher().Run(context);
+  } catch (const platform::StopRunning&) {
+  }
+  return moment;
+}
+
+TEST_F(LauncherWindow, TheWindowShowsWhatTheHeadlessScreenshotShows) {
+  platform::ScreenImage window_pixels;
+  EXPECT_EQ(Play([&](platform::Machine& machine, platform::sdl::SdlFrontEnd& front_end) {
+              if (!platform::ScreenShows(machine.video(), kNamePrompt)) return;
+              if (window_pixels.width == 0) window_pixels = front_end.CaptureWindow(machine);
+              PushQuit();
+            }),
+            driver::kWindowExitDone)
+      << err;
+  ScratchDirectory headless_dir;
+  const HeadlessMoment headless = HeadlessNameField(headless_dir.path());
+  ASSERT_EQ(window_pixels.width, headless.image.width);
+  ASSERT_EQ(window_pixels.height, headless.image.height);
+  ASSERT_TRUE(headless.cursor.visible);
+  int differing = 0;
+  for (int y = 0; y < headless.image.height; ++y) {
+    for (int x = 0; x < headless.image.width; ++x) {
+      // The window also shows the blinking cursor, which a still screenshot leaves out.
+      const bool cursor_line = y / 16 == headless.cursor.row && x / 8 == headless.cursor.column &&
+                               y % 16 >= 13 && y % 16 <= 14;
+      if (!cursor_line && !(window_pixels.at(x, y) == headless.image.at(x, y))) ++differing;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
+TEST_F(LauncherWindow, ANewPlayerTypesNameAgeAndSexAndChapterOneIsNext) {
+  int answered = 0;
+  const char* const prompts[] = {kNamePrompt, "How old are you?", "Are you a Boy or a Girl?"};
+  const char* const answers[] = {"Lucy", "10", "g"};
+  EXPECT_EQ(Play([&](platform::Machine& machine, platform::sdl::SdlFrontEnd&) {
+              if (answered < 3 && platform::ScreenShows(machine.video(), prompts[answered])) {
+                PushAnswer(answers[answered++]);
+              }
+            }),
+            driver::kWindowExitDone)
+      << err;
+  EXPECT_EQ(answered, 3);
+  EXPECT_EQ(seen.dispatch_code, '1');
+  ASSERT_EQ(seen.player_file.size(), 36u);
+  EXPECT_EQ(seen.player_file.substr(0, 4), "Lucy");
+  EXPECT_EQ(Handoff().Read(16), '9');
+  EXPECT_EQ(Handoff().Read(10), 'C');
+  // The data directory was made for the player, with the game's help file.
+  EXPECT_TRUE(fs::exists(dir.path() / "HELP" / "KORINDEL.HLP"));
+}
+
+TEST_F(LauncherWindow, ClosingTheWindowAbandonsTheGameAndKeepsThePlayerFile) {
+  const std::string record = "Amy" + std::string(33, ' ');
+  dir.Write("korindel.dat", record);
+  Handoff().Write(9, 1);  // a Champion from an earlier game stays one
+  EXPECT_EQ(Play([&](platform::Machine& machine, platform::sdl::SdlFrontEnd&) {
+              if (platform::ScreenShows(machine.video(), kNamePrompt)) PushQuit();
+            }),
+            driver::kWindowExitDone)
+      << err;
+  EXPECT_EQ(seen.dispatch_code, 0);
+  EXPECT_EQ(Handoff().Read(16), '9');
+  EXPECT_EQ(Handoff().Read(9), 1);
+  EXPECT_EQ(dir.Read("korindel.dat"), record);
+}
+
+}  // namespace
+}  // namespace korindel
