@@ -68,6 +68,8 @@ constexpr std::string_view kWrongIslandBackToChart = R"(
 wait "This is the wrong island!"
 expect "and it's cost you f200"
 wait "Press <RETURN> to continue >"
+key Esc
+key Space
 key Enter
 wait "search next? >"
 expect "Which area would you like to"
@@ -404,8 +406,10 @@ int PixelOf(const std::string& dump, int x, int y) {
 TEST_F(ChapterFourScenario, TheFlightsAreDrawnFromLondonToNewYorkAndOnToKingston) {
   // Each flight starts once its tune has found room in the music queue:
   // the pictures are taken 4 s into the first and 9 s into the second.
+  // ESC at the Return prompt is ignored like any key but Enter.
   const auto result = Play(R"(
 wait "Press <RETURN> to continue >"
+key Esc
 key Enter
 sleep 4
 pixels first_flight.txt
@@ -418,6 +422,7 @@ wait "start searching? >"
 key Esc
 )");
   EXPECT_EQ(result.report.status, driver::RunStatus::kCompleted) << result.err;
+  EXPECT_EQ(result.byte(16), '9');  // the ESC at the chart's question
   const std::string first = Dumped("first_flight.txt");
   const std::string second = Dumped("second_flight.txt");
   ASSERT_EQ(first.size(), 200u * 321u);
