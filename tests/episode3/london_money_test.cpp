@@ -1,9 +1,8 @@
 // The cash on the status line, the days of the completion, and the score from the days.
-#include "episode3/money_text.h"
-
 #include <gtest/gtest.h>
 
 #include "episode3/london_state.h"
+#include "episode3/money_text.h"
 
 namespace korindel::episode3 {
 namespace {
