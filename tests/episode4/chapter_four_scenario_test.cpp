@@ -319,8 +319,11 @@ key Enter
 TEST_F(ChapterFourScenario, AbandonAndResumeCostAndLeadBackToTheChartOrNewIslands) {
   // The helicopter twice (600), Abandon (200), a close-up left with R (20)
   // and 12 screens more (240) before the journal's island: the 60th
-  // island, counted over both helicopters.
+  // island, counted over both helicopters. An empty choice and keys the
+  // close-up does not know cost nothing.
   const std::string script = std::string(kFlyToTheChart) + SearchIslandSquare("G3") + R"(
+key Enter
+wait "Your Choice >"
 type "a"
 key Enter
 wait "search next? >"
@@ -331,6 +334,9 @@ wait "Your Choice >"
 type "2"
 key Enter
 wait "Press <R> to Resume Search"
+key Esc
+type "x1"
+key Enter
 key r
 wait "Your Choice >"
 )" + CarryOn(12) + DeclareIsland('4', "") +
