@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "episode3/place_table.h"
 #include "episode3/visit_step.h"
 
 // What each visit shows and plays after its heading, row by row. Where a
@@ -537,6 +540,47 @@ inline constexpr VisitStep kLambethPalace[] = {
     Line(14, "years old. There is a fine library, but you do"),
     Line(15, "not find the information you need."),
     Tune(17),
+};
+
+// The visits that show the same whatever the player has done, by place
+// number (index 0 is place 1); the others choose among their cases.
+inline constexpr std::array<VisitText, kPlaceCount> kUnchangingVisits = {
+    kSomersetHouse,
+    kPublicRecordsOffice,
+    VisitText{},
+    kCoutts,
+    kWhitehall,
+    VisitText{},
+    kGreenwichObservatory,
+    kKewGardens,
+    VisitText{},
+    kPlanetarium,
+    VisitText{},
+    kOldBailey,
+    VisitText{},
+    kLondonTransport,
+    VisitText{},
+    kBurlingtonHouse,
+    kHarrods,
+    kBuckinghamPalace,
+    kStationeryOffice,
+    VisitText{},
+    VisitText{},
+    VisitText{},
+    VisitText{},
+    kGuildhall,
+    VisitText{},
+    kApsleyHouse,
+    kTransportMuseum,
+    VisitText{},
+    VisitText{},
+    VisitText{},
+    VisitText{},
+    kTrafalgarSquare,
+    kBankOfEngland,
+    VisitText{},
+    kMonument,
+    kLambethPalace,
 };
 
 }  // namespace korindel::episode3::place_text

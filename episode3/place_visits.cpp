@@ -19,54 +19,6 @@ constexpr int kTicketByte = 13;
 constexpr int kTipLunchPounds = 20;
 constexpr int kTipProfitPounds = 600;
 
-// The visits that show the same whatever the player has done.
-VisitText UnchangingVisitText(int index) {
-  switch (index) {
-    case 1:
-      return text::kSomersetHouse;
-    case 2:
-      return text::kPublicRecordsOffice;
-    case 4:
-      return text::kCoutts;
-    case 5:
-      return text::kWhitehall;
-    case 7:
-      return text::kGreenwichObservatory;
-    case 8:
-      return text::kKewGardens;
-    case 10:
-      return text::kPlanetarium;
-    case 12:
-      return text::kOldBailey;
-    case 14:
-      return text::kLondonTransport;
-    case 16:
-      return text::kBurlingtonHouse;
-    case 17:
-      return text::kHarrods;
-    case 18:
-      return text::kBuckinghamPalace;
-    case 19:
-      return text::kStationeryOffice;
-    case 24:
-      return text::kGuildhall;
-    case 26:
-      return text::kApsleyHouse;
-    case 27:
-      return text::kTransportMuseum;
-    case 32:
-      return text::kTrafalgarSquare;
-    case 33:
-      return text::kBankOfEngland;
-    case 35:
-      return text::kMonument;
-    case 36:
-      return text::kLambethPalace;
-    default:
-      return {};
-  }
-}
-
 // Bit 5 cleared: a lower-case letter becomes its capital.
 char Capital(int character) {
   return static_cast<char>(character & ~0x20);
@@ -132,7 +84,7 @@ VisitEnd PlaceVisits::VisitPlace(int index) {
       outcome = VisitBbc();
       break;
     default:
-      Show(UnchangingVisitText(index));
+      Show(text::kUnchangingVisits[static_cast<std::size_t>(index - 1)]);
       break;
   }
   state_.Spend(outcome.cost_pounds, place.half_days);
