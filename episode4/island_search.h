@@ -13,12 +13,12 @@
 
 namespace korindel::episode4 {
 
-// One run of chapter four: the flight out, the search of the chart, the
-// helicopter and its close-up, the checks against the journal and the
-// close. It owns everything the chapter keeps while it runs.
 // The chapter's score from what the stage cost, in hundreds of pounds.
 int StageScore(int stage_cost);
 
+// One run of chapter four: the flight out, the search of the chart, the
+// helicopter and its close-up, the checks against the journal and the
+// close. It owns everything the chapter keeps while it runs.
 class IslandSearch {
  public:
   IslandSearch(common::ChapterRun& run, const common::ChapterPlayer& player);
