@@ -129,6 +129,19 @@ TEST_F(OutOfMoney, YesStartsTheChapterAgainWithTheSameMoney) {
   EXPECT_EQ(FileBytes(), before);
 }
 
+// £100: the same two days leave nothing, and that is the end of the money.
+TEST_F(OutOfMoney, NoCashAtAllEndsTheChapterAtTheNextStep) {
+  const auto result = Play(ReadBriefing() + VisitAndContinue("7. Greenwich Observatory") +
+                               VisitAndContinue("7. Greenwich Observatory") +
+                               "wait \"with the same money as before? >\"\n"
+                               "expect \"You have spent £40 on your\"\n"
+                               "expect \"When you started this stage you had £100\"\n"
+                               "type \"n\"\n",
+                           PlayerSettings(1, 100, 5));
+  EXPECT_EQ(result.report.status, driver::RunStatus::kCompleted) << result.err;
+  EXPECT_EQ(result.byte(16), '9');
+}
+
 TEST_F(OutOfMoney, AnyOtherKeyStopsTheGame) {
   const auto before = FileBytes();
   const auto result = SpendItAll("key esc\n");
