@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <queue>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/chapter_run.h"
@@ -35,13 +38,63 @@ inline platform::KeyPress ArrowFor(Facing facing) {
   }
 }
 
+// A test front end that also keeps what the screen showed: each time the
+// program waits (a tune, a pause, a flash) the screen's text is noted when
+// it has changed, so a test can ask for a message that came and went.
+class WatchingFrontEnd final : public platform::FrontEnd {
+ public:
+  explicit WatchingFrontEnd(double start_s) : clock_(start_s) {}
+
+  const platform::Clock& clock() const override { return clock_; }
+  void Idle(platform::Machine& machine) override {
+    if (++idles_ > kIdleLimit) throw testing::ScriptRanOut("the program waited too long");
+    clock_.Advance(1.0 / platform::kTicksPerSecond);
+    Note(machine);
+  }
+  void KeyQueueEmpty(platform::Machine& machine) override {
+    Note(machine);
+    if (on_key_wait_) on_key_wait_(machine);
+    if (keys_.empty()) throw testing::ScriptRanOut("the program asked for a key after the test's");
+    machine.keys().Push(keys_.front());
+    keys_.pop_front();
+  }
+  void Press(platform::KeyPress key) { keys_.push_back(key); }
+  void Press(std::initializer_list<platform::KeyPress> keys) {
+    for (const auto& key : keys) Press(key);
+  }
+  void Type(std::string_view text) {
+    for (const char character : text) Press(testing::Key(character));
+  }
+  void OnKeyWait(std::function<void(const platform::Machine&)> look) {
+    on_key_wait_ = std::move(look);
+  }
+  // Everything the screen showed since the last call, as UTF-8 text.
+  std::string TakeSeen() { return std::exchange(seen_, {}); }
+
+ private:
+  static constexpr long kIdleLimit = 200000;
+  void Note(const platform::Machine& machine) {
+    const platform::VideoMemory& video = machine.video();
+    if (video.generation() == noted_generation_) return;
+    noted_generation_ = video.generation();
+    seen_ += platform::ScreenAsUtf8(video);
+  }
+
+  platform::VirtualClock clock_;
+  std::deque<platform::KeyPress> keys_;
+  std::function<void(const platform::Machine&)> on_key_wait_;
+  std::string seen_;
+  std::uint64_t noted_generation_ = 0;
+  long idles_ = 0;
+};
+
 // Chapter one on a test machine, past its start-up: the test drives the
 // exploration pass by pass and looks at the state and the screen.
 class CottageHarness {
  public:
   explicit CottageHarness(double start_s = 10 * 3600.0, int level = 5, char sex = 'M',
                           bool champion = true)
-      : machine_(start_s) {
+      : front_end_(start_s) {
     handoff.Write(16, '1');
     player_.name = champion ? "Champion" : "Tom";
     player_.level = level;
@@ -64,8 +117,27 @@ class CottageHarness {
   }
 
   CottageState& state() { return game->state(); }
-  platform::Machine& machine() { return machine_.machine; }
-  testing::TestFrontEnd& front_end() { return machine_.front_end; }
+  platform::Machine& machine() { return machine_; }
+  WatchingFrontEnd& front_end() { return front_end_; }
+  // Whether the text was on the screen at some moment since the last ask.
+  bool Saw(std::string_view text) {
+    seen_ += front_end_.TakeSeen();
+    const bool seen = seen_.find(text) != std::string::npos;
+    return seen;
+  }
+  void ForgetWhatWasSeen() {
+    front_end_.TakeSeen();
+    seen_.clear();
+  }
+  // The tones heard since a moment of the clock.
+  std::vector<double> TonesSince(double since_s) {
+    std::vector<double> tones;
+    for (const auto& segment :
+         machine_.speaker().SegmentsBetween(since_s, machine_.precise_time() + 60)) {
+      tones.push_back(segment.frequency_hz);
+    }
+    return tones;
+  }
   int Pixel(int x, int y) { return machine().graphics().ReadPoint({x, y}); }
   platform::Point figure() { return {state().figure_x, state().figure_y}; }
   bool Shows(std::string_view text) { return platform::ScreenShows(machine().video(), text); }
@@ -217,8 +289,10 @@ class CottageHarness {
     return facing == Facing::kUp && p.y < 5;
   }
 
-  testing::TestMachine machine_;
-  common::ProgramContext context_{machine_.machine, handoff, ".", &disk};
+  WatchingFrontEnd front_end_;
+  platform::Machine machine_{front_end_};
+  std::string seen_;
+  common::ProgramContext context_{machine_, handoff, ".", &disk};
 
  public:
   common::ChapterRun run{context_, 1, common::ErrorTrapPolicy{}};

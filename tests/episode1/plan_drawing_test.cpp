@@ -120,7 +120,7 @@ TEST(PlanDrawing, UpstairsIsDrawnAtTheFirstClimbAsTheReferenceDrawsIt) {
 TEST(PlanDrawing, EveryDoorTheWindowTheWardrobeAndTheSafeOpenAsTheReferenceDrawsThem) {
   CottageHarness h(10 * 3600.0 + 9, 1);  // nothing lies at the storeroom door
   h.hold_fire = true;
-  h.EnterDirectly();
+  h.EnterFromTheOpening();
   h.state().met_uncle = true;  // no scene on the way
   h.WalkTo({215, 70});
   h.Press('O');
