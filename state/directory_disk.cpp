@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "state/disk.h"
+#include "state/private_file_mode.h"
 
 namespace korindel::state {
 namespace {
@@ -96,7 +97,7 @@ class PosixFile final : public RandomAccessFile {
 
 std::unique_ptr<RandomAccessFile> DirectoryDisk::OpenOrCreate(const std::string& name) {
   const std::filesystem::path path = directory_ / name;
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kPrivateFileMode);
   if (fd < 0) Fail("cannot open " + path.string());
   return std::make_unique<PosixFile>(fd, path.string());
 }

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "state/private_file_mode.h"
+
 namespace korindel::state {
 
 int HandoffBlock::Read(int k) const {
@@ -28,7 +30,7 @@ HandoffFile::HandoffFile(std::filesystem::path path) : path_(std::move(path)) {
 
 void HandoffFile::Changed() {
   const std::filesystem::path temporary = path_.string() + ".new";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, kPrivateFileMode);
   if (fd < 0) return;  // the block still holds the byte for this run
   const bool written = ::write(fd, bytes().data(), kSize) == kSize && ::fsync(fd) == 0;
   ::close(fd);
