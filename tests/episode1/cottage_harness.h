@@ -68,8 +68,8 @@ class WatchingFrontEnd final : public platform::FrontEnd {
   void OnKeyWait(std::function<void(const platform::Machine&)> look) {
     on_key_wait_ = std::move(look);
   }
-  // Everything the screen showed since the last call, as UTF-8 text.
-  std::string TakeSeen() { return std::exchange(seen_, {}); }
+  // Every screen shown since the last call, as UTF-8 text.
+  std::vector<std::string> TakeSeen() { return std::exchange(seen_, {}); }
 
  private:
   static constexpr long kIdleLimit = 200000;
@@ -77,13 +77,13 @@ class WatchingFrontEnd final : public platform::FrontEnd {
     const platform::VideoMemory& video = machine.video();
     if (video.generation() == noted_generation_) return;
     noted_generation_ = video.generation();
-    seen_ += platform::ScreenAsUtf8(video);
+    seen_.push_back(platform::ScreenAsUtf8(video));
   }
 
   platform::VirtualClock clock_;
   std::deque<platform::KeyPress> keys_;
   std::function<void(const platform::Machine&)> on_key_wait_;
-  std::string seen_;
+  std::vector<std::string> seen_;
   std::uint64_t noted_generation_ = 0;
   long idles_ = 0;
 };
@@ -120,10 +120,29 @@ class CottageHarness {
   platform::Machine& machine() { return machine_; }
   WatchingFrontEnd& front_end() { return front_end_; }
   // Whether the text was on the screen at some moment since the last ask.
-  bool Saw(std::string_view text) {
-    seen_ += front_end_.TakeSeen();
-    const bool seen = seen_.find(text) != std::string::npos;
-    return seen;
+  bool Saw(std::string_view text) { return !ScreensShowing(text).empty(); }
+  // The screens seen that showed the text, each as its 25 rows.
+  std::vector<std::vector<std::string>> ScreensShowing(std::string_view text) {
+    for (std::string& screen : front_end_.TakeSeen()) seen_.push_back(std::move(screen));
+    std::vector<std::vector<std::string>> showing;
+    for (const std::string& screen : seen_) {
+      if (screen.find(text) == std::string::npos) continue;
+      std::vector<std::string> rows;
+      std::size_t from = 0;
+      for (std::size_t end = screen.find('\n'); end != std::string::npos;
+           from = end + 1, end = screen.find('\n', from)) {
+        rows.push_back(screen.substr(from, end - from));
+      }
+      showing.push_back(rows);
+    }
+    return showing;
+  }
+  // The 1-based row of a screen that holds the text, or 0.
+  static int RowOf(const std::vector<std::string>& rows, std::string_view text) {
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      if (rows[r].find(text) != std::string::npos) return static_cast<int>(r) + 1;
+    }
+    return 0;
   }
   void ForgetWhatWasSeen() {
     front_end_.TakeSeen();
@@ -291,7 +310,7 @@ class CottageHarness {
 
   WatchingFrontEnd front_end_;
   platform::Machine machine_{front_end_};
-  std::string seen_;
+  std::vector<std::string> seen_;
   common::ProgramContext context_{machine_, handoff, ".", &disk};
 
  public:
