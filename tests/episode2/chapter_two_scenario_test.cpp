@@ -169,6 +169,37 @@ TEST_F(ChapterTwoScenario, AChampionWhoTakesAHundredAndFiftyMovesScoresNothing) 
   EXPECT_FALSE(PlayerFileExists());
 }
 
+// Only the markers' colours count: with the rows 3 and 5 of one column in
+// each other's place and every other tile at home, the journal is solved.
+TEST_F(LevelOnePlayer, TheJournalIsSolvedWithTwoLookAlikeTilesInEachOthersPlace) {
+  const std::string with_help = Consent() + Wait("< To") + Entry("h");
+  const ShownBoard solution = BoardAt(with_help + Wait(texts::kJournalTitle), settings_).board;
+  const ShownBoard shuffled = BoardAfter(with_help, settings_).board;
+  std::vector<std::size_t> target = TilesOfHomes(shuffled, solution, 1);
+  int column = 1;
+  while (column <= kBoardColumns &&
+         solution.tiles[PlaceOf({column, 3})] == solution.tiles[PlaceOf({column, 5})]) {
+    ++column;
+  }
+  ASSERT_LE(column, kBoardColumns) << "every column's rows 3 and 5 look the same";
+  const std::size_t row_three = PlaceOf({column, 3});
+  const std::size_t row_five = PlaceOf({column, 5});
+  std::swap(target[row_three], target[row_five]);
+  const std::vector<Move> moves = MovesTowards(shuffled, target, 1, {row_three, row_five});
+
+  std::vector<std::size_t> tile_at_place(ShownBoard::kTiles);
+  for (std::size_t p = 0; p < tile_at_place.size(); ++p) tile_at_place[p] = p;
+  for (const Move& move : moves)
+    std::swap(tile_at_place[PlaceOf(move.first)], tile_at_place[PlaceOf(move.second)]);
+  ASSERT_EQ(tile_at_place[row_three], target[row_three]);
+  ASSERT_NE(solution.tiles[row_three], solution.tiles[row_five]);
+
+  const ScenarioResult result =
+      Play(with_help + Typed(moves) + Wait("CONGRATULATIONS!") + Wait("Text again >") + "end\n",
+           settings_);
+  EXPECT_EQ(result.report.status, driver::RunStatus::kCompleted) << result.err;
+}
+
 // Help is never refused: a player with £15 who asks twice ends with a
 // capital below nothing, which the record keeps and the hand-off cannot.
 TEST_F(LevelOnePlayer, HelpBeyondTheCapitalLeavesTheRecordBelowNothingAndHandsOnNoMoney) {

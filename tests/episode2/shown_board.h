@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -75,18 +76,14 @@ inline ShownBoard ReadShownBoard(const std::filesystem::path& pixels_file) {
   return board;
 }
 
-// The swaps that bring every marker home, as a child would find them: each
-// place gets a tile that shows the marker colour where that place's marker
-// belongs. Stops at the swap after which the board passes the chapter's
-// test, even when some tiles with their markers at the same place stand in
-// each other's place.
-inline std::vector<Move> SolvingMoves(const ShownBoard& board, int marker_colour) {
+namespace detail {
+
+using Fits = std::function<bool(std::size_t tile, std::size_t place)>;
+
+// A place for every tile where it fits, found by augmenting paths; a tile
+// that fits where it stands stays there. Gives the tile of each place.
+inline std::vector<std::size_t> MatchTilesToPlaces(const Fits& fits) {
   constexpr std::size_t kNone = ShownBoard::kTiles;
-  const auto fits = [&](std::size_t tile, std::size_t place) {
-    return board.ColourAtMarkerOf(tile, detail::TileAt(place)) == marker_colour;
-  };
-  // Which tile goes to which place: a tile that fits where it stands stays,
-  // the others are matched by augmenting paths.
   std::vector<std::size_t> place_of_tile(ShownBoard::kTiles, kNone);
   std::vector<std::size_t> tile_of_place(ShownBoard::kTiles, kNone);
   for (std::size_t t = 0; t < ShownBoard::kTiles; ++t) {
@@ -108,22 +105,71 @@ inline std::vector<Move> SolvingMoves(const ShownBoard& board, int marker_colour
   for (std::size_t t = 0; t < ShownBoard::kTiles; ++t) {
     if (place_of_tile[t] != kNone) continue;
     std::vector<bool> seen(ShownBoard::kTiles, false);
-    if (!find_place(t, seen)) throw std::runtime_error("the board cannot be solved");
+    if (!find_place(t, seen)) throw std::runtime_error("no place for every tile");
   }
+  return tile_of_place;
+}
 
+}  // namespace detail
+
+// The swaps that bring each place its tile (tile_of_place, tiles counted
+// by where they stand now), the places named first served first. Stops at
+// the swap after which the board passes the chapter's test, as the chapter
+// does, even when some tiles with their markers at the same place inside
+// the tile still stand in each other's place.
+inline std::vector<Move> MovesTowards(const ShownBoard& board,
+                                      const std::vector<std::size_t>& tile_of_place,
+                                      int marker_colour,
+                                      const std::vector<std::size_t>& first_places = {}) {
+  std::vector<std::size_t> order = first_places;
+  for (std::size_t p = 0; p < ShownBoard::kTiles; ++p) {
+    if (std::ranges::find(order, p) == order.end()) order.push_back(p);
+  }
   std::vector<std::size_t> tile_at_place(ShownBoard::kTiles);
   for (std::size_t p = 0; p < ShownBoard::kTiles; ++p) tile_at_place[p] = p;
   std::vector<Move> moves;
-  for (std::size_t place = 0; place < ShownBoard::kTiles; ++place) {
+  for (std::size_t i = 0; i < order.size(); ++i) {
     if (detail::Solved(board, tile_at_place, marker_colour)) break;
-    const std::size_t wanted = tile_of_place[place];
-    std::size_t from = place;
-    while (tile_at_place[from] != wanted) ++from;
-    if (from == place) continue;
-    std::swap(tile_at_place[place], tile_at_place[from]);
-    moves.emplace_back(detail::TileAt(place), detail::TileAt(from));
+    const std::size_t place = order[i];
+    const auto from = std::find(tile_at_place.begin(), tile_at_place.end(), tile_of_place[place]);
+    const auto from_place = static_cast<std::size_t>(from - tile_at_place.begin());
+    if (from_place == place) continue;
+    std::swap(tile_at_place[place], tile_at_place[from_place]);
+    moves.emplace_back(detail::TileAt(place), detail::TileAt(from_place));
   }
   return moves;
+}
+
+// The swaps that bring every marker home, as a child would find them: each
+// place gets a tile that shows the marker colour where that place's marker
+// belongs.
+inline std::vector<Move> SolvingMoves(const ShownBoard& board, int marker_colour) {
+  const std::vector<std::size_t> tile_of_place =
+      detail::MatchTilesToPlaces([&](std::size_t tile, std::size_t place) {
+        return board.ColourAtMarkerOf(tile, detail::TileAt(place)) == marker_colour;
+      });
+  return MovesTowards(board, tile_of_place, marker_colour);
+}
+
+// Where each tile of the shuffled board belongs, found against the solution
+// (shown without markers): the tile of each home place.
+inline std::vector<std::size_t> TilesOfHomes(const ShownBoard& board, const ShownBoard& solution,
+                                             int marker_colour) {
+  return detail::MatchTilesToPlaces([&](std::size_t tile, std::size_t place) {
+    const platform::Point marker = HomeMarker(detail::TileAt(place));
+    const platform::Point corner = TileTopLeft(detail::TileAt(place));
+    const auto marker_index =
+        static_cast<std::size_t>((marker.y - corner.y) * kTileWidth + (marker.x - corner.x));
+    std::vector<std::uint8_t> unmarked = board.tiles[tile];
+    if (unmarked[marker_index] != marker_colour) return false;
+    unmarked[marker_index] = solution.tiles[place][marker_index];
+    return unmarked == solution.tiles[place];
+  });
+}
+
+// The place of a tile on the board, as the tiles are counted.
+inline std::size_t PlaceOf(Tile tile) {
+  return static_cast<std::size_t>((tile.row - 1) * kBoardColumns + (tile.column - 1));
 }
 
 // A grid reference as the player types it.
