@@ -54,6 +54,22 @@ key space
   EXPECT_EQ(Stored().chapter_two_score(), result.byte(6));
 }
 
+// At the start nothing is lost yet: once the drive is put right the chapter
+// ends with byte 16 still naming it, and the driver starts it afresh.
+TEST_F(ChapterTwoOnAFailingDisk, ADriveNotReadyAtTheStartEndsTheChapterToBeStartedAgain) {
+  disk.Fail(DiskOperation::kOpen, 71);
+  const auto result = Play(R"(
+wait "DISK DRIVE NOT READY"
+key space
+wait "Beware Ruby!"
+end
+)",
+                           settings);
+  EXPECT_EQ(result.report.status, driver::RunStatus::kCompleted) << result.err;
+  EXPECT_EQ(result.byte(16), '2');
+  EXPECT_EQ(result.report.programs_started, 2);
+}
+
 TEST_F(ChapterTwoOnAFailingDisk, AFullDiskAtTheSaveStopsTheGameAndKeepsTheRecord) {
   const std::string played = PlayedToTheEnd();
   const state::PlayerRecord::Bytes before = Stored().bytes();
