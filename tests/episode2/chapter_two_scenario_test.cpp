@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "episode2/chapter_texts.h"
 #include "episode2/letter_from_the_past.h"
@@ -145,6 +147,48 @@ TEST_F(LevelOnePlayer, FiftyTwoMovesScoreFortyNineAndNoStillSavesTheResults) {
   EXPECT_EQ(anna.capital(), 11990);
   EXPECT_EQ(anna.chapters_done(), 2);
   EXPECT_EQ(anna.chapter_two_score(), 49);
+}
+
+// The screen as a dump left it, row by row from 0, one character a cell:
+// whatever is not plain text (a block of graphics) reads as '#'.
+std::vector<std::string> ScreenRows(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::vector<std::string> rows;
+  for (std::string line; std::getline(in, line);) {
+    std::string row;
+    for (const char c : line) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte < 0x80)
+        row += c;
+      else if (byte >= 0xC0)
+        row += '#';  // the first byte of a longer character
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// A bad From reference clears the whole prompt; a bad To reference only
+// the To field, and the From tile stays chosen.
+TEST_F(ChapterTwoScenario, BadReferencesBlankTheFieldsTheyWereTypedIn) {
+  const std::string kAfterTheBeep = "sleep 0.5\n";
+  const ScenarioResult result =
+      Play(Consent() + Wait("< To") + "screen prompt.txt\n" + Entry("H3") + kAfterTheBeep +
+           "screen bad_from.txt\n" + Entry("A1") + Entry("A7") + kAfterTheBeep +
+           "screen bad_to.txt\nend\n");
+  EXPECT_EQ(result.report.status, driver::RunStatus::kCompleted) << result.err;
+  const auto prompt = ScreenRows(directory.path() / "prompt.txt");
+  ASSERT_EQ(prompt.size(), 25u);
+  EXPECT_EQ(prompt[1].substr(10, 20), " Press <H> for Help ");
+  EXPECT_EQ(prompt[22].substr(9, 8), " From > ");
+  EXPECT_EQ(prompt[22].substr(26, 5), "< To ");
+  const auto bad_from = ScreenRows(directory.path() / "bad_from.txt");
+  ASSERT_EQ(bad_from.size(), 25u);
+  EXPECT_EQ(bad_from[22].substr(18, 8), "        ") << "the From field is blank again";
+  const auto bad_to = ScreenRows(directory.path() / "bad_to.txt");
+  ASSERT_EQ(bad_to.size(), 25u);
+  EXPECT_EQ(bad_to[22].substr(17, 2), "A1");
+  EXPECT_EQ(bad_to[22].substr(24, 2), "  ") << "the To field is blank again";
 }
 
 TEST_F(ChapterTwoScenario, AChampionWhoTakesAHundredAndFiftyMovesScoresNothing) {
