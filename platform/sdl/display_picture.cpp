@@ -73,7 +73,12 @@ bool HasBlinkingCells(const VideoMemory& video) {
 ScreenImage ComposePicture(const VideoMemory& video, int palette, int background_colour,
                            const DisplayMoment& moment) {
   ScreenImage image = RenderScreen(video, palette, background_colour);
-  if (video.graphics()) return image;
+  ApplyDisplayMoment(image, video, moment);
+  return image;
+}
+
+void ApplyDisplayMoment(ScreenImage& image, const VideoMemory& video, const DisplayMoment& moment) {
+  if (video.graphics()) return;
   const int cell_width = image.width / video.columns();
   for (int row = 0; row < VideoMemory::kRows; ++row) {
     for (int column = 0; column < video.columns(); ++column) {
@@ -100,7 +105,6 @@ ScreenImage ComposePicture(const VideoMemory& video, int palette, int background
     FillCellLines(image, cursor.row, cursor.column, cell_width, kCursorTopLine, kCursorLines,
                   colour);
   }
-  return image;
 }
 
 bool BlinkClock::CharactersLit(double now_ms) {

@@ -18,6 +18,8 @@ struct DisplayMoment {
 // cursor nor blinking, and keeps its colours).
 ScreenImage ComposePicture(const VideoMemory& video, int palette, int background_colour,
                            const DisplayMoment& moment);
+// The same on a screen image already rendered from this video memory.
+void ApplyDisplayMoment(ScreenImage& image, const VideoMemory& video, const DisplayMoment& moment);
 
 // True when some cell of a text screen has the blink bit.
 bool HasBlinkingCells(const VideoMemory& video);

@@ -42,7 +42,7 @@ SdlAudio::SdlAudio(bool muted, int volume_percent,
     wanted.freq = kSampleRate_hz;
     wanted.format = AUDIO_S16SYS;
     wanted.channels = 1;
-    wanted.samples = 512;
+    wanted.samples = 1024;  // 23 ms a buffer: the sound thread wakes seldom
     SDL_AudioSpec got{};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
   }

@@ -36,6 +36,8 @@ class SdlAudio {
   void ToggleMute() { muted_ = !muted_; }
   bool muted() const { return muted_; }
   bool open() const { return device_ != 0; }
+  // Sound handed to the device and not yet played.
+  std::size_t queued_bytes() const { return device_ == 0 ? 0 : SDL_GetQueuedAudioSize(device_); }
 
  private:
   SubsystemHandle subsystem_;

@@ -117,6 +117,7 @@ struct SdlFrontEnd::Parts {
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) closing = true;
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) typematic.ReleaseAll();
+        window.Invalidate();
         must_redraw = true;
         break;
       case SDL_KEYDOWN:
@@ -160,13 +161,18 @@ struct SdlFrontEnd::Parts {
     return state;
   }
 
-  void Draw(Machine& machine, const PictureState& state, ScreenImage* read_back) {
+  void Draw(Machine& machine, const PictureState& state) {
     const DisplayMoment moment{.blinking_lit = state.blinking_lit,
                                .cursor_lit = state.cursor_shown,
                                .monochrome = options.monochrome};
-    const Graphics& graphics = machine.graphics();
-    window.Show(ComposePicture(machine.video(), graphics.palette(), graphics.background(), moment),
-                read_back);
+    const VideoMemory& video = machine.video();
+    if (video.generation() != rendered_generation || rendered.width == 0) {
+      rendered = RenderScreen(video, machine.graphics().palette(), machine.graphics().background());
+      rendered_generation = video.generation();
+    }
+    picture = rendered;
+    ApplyDisplayMoment(picture, video, moment);
+    window.Show(picture);
     if (timings.first_picture_ms < 0) timings.first_picture_ms = NowMs();
     if (key_waiting_since_ticks && state.generation != shown.generation) {
       const double latency_ms = SDL_GetTicks() - *key_waiting_since_ticks;
@@ -183,7 +189,7 @@ struct SdlFrontEnd::Parts {
   void Refresh(Machine& machine, double clock_s) {
     audio.Pump(machine.speaker(), clock_s);
     const PictureState state = StateNow(machine);
-    if (must_redraw || state != shown) Draw(machine, state, nullptr);
+    if (must_redraw || state != shown) Draw(machine, state);
   }
 
   // How long a wait may sleep: until the PC's next timer tick, the next
@@ -218,6 +224,10 @@ struct SdlFrontEnd::Parts {
   std::function<void(Machine&)> keys_wanted;
 
   PictureState shown;
+  // The screen as rendered for the generation shown, before blink and cursor.
+  ScreenImage rendered;
+  std::uint64_t rendered_generation = 0;
+  ScreenImage picture;
   bool must_redraw = true;
   bool has_blinking_cells = false;
   std::uint64_t blink_checked_generation = ~std::uint64_t{0};
@@ -267,9 +277,8 @@ void SdlFrontEnd::set_keys_wanted(std::function<void(Machine&)> keys_wanted) {
 }
 
 ScreenImage SdlFrontEnd::CaptureWindow(Machine& machine) {
-  ScreenImage pixels;
-  parts_->Draw(machine, parts_->StateNow(machine), &pixels);
-  return pixels;
+  parts_->Draw(machine, parts_->StateNow(machine));
+  return parts_->window.ReadBack();
 }
 
 const WindowTimings& SdlFrontEnd::timings() const {

@@ -8,28 +8,32 @@
 
 namespace korindel::platform::sdl {
 
-// The player's window: shows a screen picture scaled without blur, keeps
-// it 4:3 or at a whole scale, and goes full screen and back.
+// The player's window: shows a screen picture scaled without blur, 4:3 or
+// at a whole scale, and goes full screen and back. It draws into the
+// window's own pixels and sends the display only the part of the picture
+// that changed, so a blinking cursor costs one cell, not a frame.
 class SdlWindow {
  public:
   // Throws std::runtime_error when no window can be opened.
   SdlWindow(const char* title, int scale, bool fullscreen);
 
-  // Shows the picture; when read_back is given, also fills it with the
-  // window's pixels where the picture lies, as the screen shows them.
-  void Show(const ScreenImage& picture, ScreenImage* read_back = nullptr);
+  void Show(const ScreenImage& picture);
+  // The window was resized or uncovered: the next Show draws it all.
+  void Invalidate() { whole_ = true; }
+  // The window's pixels where the picture lies, as the display has them.
+  ScreenImage ReadBack();
   void ToggleFullscreen();
-  Uint32 id() const { return SDL_GetWindowID(window_.get()); }
 
  private:
-  void EnsureTexture(int width, int height);
+  void ShowArea(SDL_Surface& surface, const ScreenImage& picture, const PixelRect& place,
+                int first_row, int end_row, int first_column, int end_column);
+  void ShowWithBlit(SDL_Surface& surface, const ScreenImage& picture, const PixelRect& place);
 
   int scale_;
   WindowHandle window_;
-  RendererHandle renderer_;
-  TextureHandle texture_;
-  int texture_width_ = 0;
-  int texture_height_ = 0;
+  ScreenImage shown_;
+  PixelRect shown_place_;
+  bool whole_ = true;
 };
 
 }  // namespace korindel::platform::sdl

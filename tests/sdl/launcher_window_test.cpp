@@ -151,6 +151,21 @@ HeadlessMoment HeadlessNameField(const fs::path& data_directory) {
   return moment;
 }
 
+// Pixels of the window that differ from a screenshot, leaving out the
+// cursor's lines, which the window blinks and a still screenshot leaves out.
+int DifferingPixels(const platform::ScreenImage& window, const platform::ScreenImage& shot,
+                    const platform::CursorState& cursor) {
+  int differing = 0;
+  for (int y = 0; y < shot.height; ++y) {
+    for (int x = 0; x < shot.width; ++x) {
+      const bool cursor_line =
+          y / 16 == cursor.row && x / 8 == cursor.column && y % 16 >= 13 && y % 16 <= 14;
+      if (!cursor_line && !(window.at(x, y) == shot.at(x, y))) ++differing;
+    }
+  }
+  return differing;
+}
+
 TEST_F(LauncherWindow, TheWindowShowsWhatTheHeadlessScreenshotShows) {
   platform::ScreenImage window_pixels;
   EXPECT_EQ(Play([&](platform::Machine& machine, platform::sdl::SdlFrontEnd& front_end) {
@@ -165,30 +180,29 @@ TEST_F(LauncherWindow, TheWindowShowsWhatTheHeadlessScreenshotShows) {
   ASSERT_EQ(window_pixels.width, headless.image.width);
   ASSERT_EQ(window_pixels.height, headless.image.height);
   ASSERT_TRUE(headless.cursor.visible);
-  int differing = 0;
-  for (int y = 0; y < headless.image.height; ++y) {
-    for (int x = 0; x < headless.image.width; ++x) {
-      // The window also shows the blinking cursor, which a still screenshot leaves out.
-      const bool cursor_line = y / 16 == headless.cursor.row && x / 8 == headless.cursor.column &&
-                               y % 16 >= 13 && y % 16 <= 14;
-      if (!cursor_line && !(window_pixels.at(x, y) == headless.image.at(x, y))) ++differing;
-    }
-  }
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(DifferingPixels(window_pixels, headless.image, headless.cursor), 0);
 }
 
 TEST_F(LauncherWindow, ANewPlayerTypesNameAgeAndSexAndChapterOneIsNext) {
   int answered = 0;
   const char* const prompts[] = {kNamePrompt, "How old are you?", "Are you a Boy or a Girl?"};
   const char* const answers[] = {"Lucy", "10", "g"};
-  EXPECT_EQ(Play([&](platform::Machine& machine, platform::sdl::SdlFrontEnd&) {
+  int differing_at_last_prompt = -1;
+  EXPECT_EQ(Play([&](platform::Machine& machine, platform::sdl::SdlFrontEnd& front_end) {
               if (answered < 3 && platform::ScreenShows(machine.video(), prompts[answered])) {
+                if (answered == 2) {
+                  // After the window has drawn only what changed, key by key.
+                  differing_at_last_prompt = DifferingPixels(
+                      front_end.CaptureWindow(machine),
+                      platform::RenderScreen(machine.video(), 1, 0), machine.video().cursor());
+                }
                 PushAnswer(answers[answered++]);
               }
             }),
             driver::kWindowExitDone)
       << err;
   EXPECT_EQ(answered, 3);
+  EXPECT_EQ(differing_at_last_prompt, 0);
   EXPECT_EQ(seen.dispatch_code, '1');
   ASSERT_EQ(seen.player_file.size(), 36u);
   EXPECT_EQ(seen.player_file.substr(0, 4), "Lucy");

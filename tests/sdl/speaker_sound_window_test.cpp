@@ -1,0 +1,68 @@
+// The speaker on the sound card, with SDL's dummy device standing in for one.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <string>
+
+#include "platform/headless/headless_front_end.h"
+#include "platform/machine.h"
+#include "platform/sdl/sdl_audio.h"
+
+namespace korindel::platform::sdl {
+namespace {
+
+class SpeakerSound : public ::testing::Test {
+ protected:
+  void Pump(SdlAudio& audio, double seconds) {
+    front_end.virtual_clock().Advance(seconds);
+    audio.Pump(machine.speaker(), machine.precise_time());
+  }
+  // Lets the device play what it holds (the dummy plays in real time).
+  static void Drain(const SdlAudio& audio) {
+    for (int waited_ms = 0; audio.queued_bytes() > 0 && waited_ms < 2000; waited_ms += 10) {
+      SDL_Delay(10);
+    }
+  }
+
+  HeadlessFrontEnd front_end;
+  Machine machine{front_end};
+  std::string warnings;
+  std::function<void(std::string_view)> warn = [this](std::string_view text) { warnings += text; };
+};
+
+TEST_F(SpeakerSound, ABackgroundTuneIsQueuedWhileTheProgramGoesOnAndSilenceIsNot) {
+  SdlAudio audio(false, 50, warn);
+  ASSERT_TRUE(audio.open()) << warnings;
+  EXPECT_EQ(warnings, "");
+  machine.Play("MB T120 O4 L8 CDEC");  // a quarter of a second a note, played in the background
+  EXPECT_EQ(machine.QueuedNotes(), 3);
+  EXPECT_TRUE(audio.Busy(machine.speaker(), machine.precise_time()));
+  Pump(audio, 0.05);
+  EXPECT_GT(audio.queued_bytes(), 0u);
+  for (int step = 0; step < 30; ++step) Pump(audio, 0.05);  // the tune is over
+  Drain(audio);
+  Pump(audio, 0.05);
+  EXPECT_EQ(audio.queued_bytes(), 0u);
+  EXPECT_FALSE(audio.Busy(machine.speaker(), machine.precise_time()));
+}
+
+TEST_F(SpeakerSound, WithoutASoundDeviceTheGameIsSilentAndSaysSoOnce) {
+  const char* const driver = SDL_getenv("SDL_AUDIODRIVER");
+  const std::string kept = driver != nullptr ? driver : "";
+  ::setenv("SDL_AUDIODRIVER", "no-such-device", 1);
+  {
+    SdlAudio audio(false, 50, warn);
+    EXPECT_FALSE(audio.open());
+    machine.Play("MB L8 CDEC");
+    Pump(audio, 0.05);
+    EXPECT_EQ(audio.queued_bytes(), 0u);
+    EXPECT_FALSE(audio.Busy(machine.speaker(), machine.precise_time()));
+  }
+  ::setenv("SDL_AUDIODRIVER", kept.c_str(), 1);
+  EXPECT_EQ(warnings.rfind("no sound: ", 0), 0u) << warnings;
+  EXPECT_EQ(warnings.find("no sound: ", 1), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korindel::platform::sdl
