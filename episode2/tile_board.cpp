@@ -1,6 +1,5 @@
 #include "episode2/tile_board.h"
 
-
 #include "episode2/board_glyphs.h"
 #include "platform/draw_macro.h"
 
