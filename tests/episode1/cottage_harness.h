@@ -219,20 +219,6 @@ class CottageHarness {
     }
     return route;
   }
-  // Every position the figure can reach from where it stands.
-  std::vector<platform::Point> Reachable() {
-    std::vector<platform::Point> seen{figure()};
-    for (std::size_t i = 0; i < seen.size(); ++i) {
-      for (const Facing facing : {Facing::kLeft, Facing::kRight, Facing::kUp, Facing::kDown}) {
-        if (Blocked(seen[i], facing)) continue;
-        const platform::Point next = Stepped(seen[i], facing);
-        if (Ending(next, facing) || std::find(seen.begin(), seen.end(), next) != seen.end())
-          continue;
-        seen.push_back(next);
-      }
-    }
-    return seen;
-  }
   // Walks there; gives the way out if the last step left the cottage.
   std::optional<WayOut> WalkTo(platform::Point target) {
     std::optional<WayOut> way_out;
