@@ -1,17 +1,18 @@
 #include "episode1/diary_text.h"
 
 #include <array>
-#include <chrono>
+#include <ctime>
 
 #include "episode1/diary_pages.h"
 
 namespace korindel::episode1 {
 
 CalendarDate TodayOnThisPc() {
-  const auto now = std::chrono::system_clock::now();
-  const std::chrono::year_month_day today{std::chrono::floor<std::chrono::days>(now)};
-  return {static_cast<int>(static_cast<unsigned>(today.day())),
-          static_cast<int>(static_cast<unsigned>(today.month())), static_cast<int>(today.year())};
+  // The local date, as the PC's own calendar shows it.
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  return {local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
 }
 
 std::string DiaryDateLine(const CalendarDate& date) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "episode1/chapter_one.h"
+#include "platform/clock.h"
 #include "state/player_file.h"
 #include "tests/support/memory_disk.h"
 #include "tests/support/scenario.h"
@@ -86,6 +87,30 @@ key Esc
 )");
   EXPECT_EQ(result.report.status, driver::RunStatus::kCompleted) << result.err;
   EXPECT_EQ(result.byte(16), '9');
+}
+
+// At 11:00:12 the fire reaches a Champion who stands still at the front
+// door after a little more than a minute.
+TEST_F(ChapterOneScenario, StandingStillInTheFireBurnsAndTryingAgainStartsTheChapterOver) {
+  driver::RunSettings settings;
+  settings.start_clock_s = 11 * 3600.0 + 12 - 0.5 / platform::kTicksPerSecond;
+  settings.start_dispatch_code = '1';
+  settings.champion = true;
+  const auto result = testing::PlayScenario(registry, R"(
+wait "E=Examine  O=Open  T=Take"
+wait "You have been burnt to a crisp" 300
+expect "Making it a mite uncomfortable"
+expect "for you to continue your Quest"
+wait "Want to try again? > "
+type "y"
+key Enter
+wait "C H A P T E R    O N E"
+wait "E=Examine  O=Open  T=Take"
+)",
+                                            settings);
+  EXPECT_EQ(result.report.status, driver::RunStatus::kCompleted) << result.err;
+  EXPECT_EQ(result.report.programs_started, 2);
+  EXPECT_EQ(result.byte(16), '1');
 }
 
 }  // namespace
