@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/exits.h"
+#include "episode1/cottage_colours.h"
 #include "episode1/cottage_game.h"
 #include "episode1/cottage_tunes.h"
 #include "episode1/story_texts.h"
@@ -10,10 +11,8 @@
 namespace korindel::episode1 {
 namespace {
 
-constexpr int kRed = 4;
-constexpr int kObjectRow = 20;
-constexpr int kSecondObjectRow = 21;
-constexpr int kStoreDownstairsOut = 3;
+constexpr int kObjectRow = CottageScreen::kObjectRow;
+constexpr int kSecondObjectRow = CottageScreen::kSecondObjectRow;
 
 char Upper(const common::Answer& answer) {
   return answer.text.empty()
@@ -46,7 +45,7 @@ void CottageGame::ExtinguisherExhausted() {
 }
 
 void CottageGame::Burnt() {
-  screen_.graphics().SetBackground(kRed);
+  screen_.graphics().SetBackground(colour::kRedBackground);
   screen_.ClearPanel();
   PlayTune(23);
   PlayTune(19);
@@ -67,8 +66,8 @@ void CottageGame::DynamiteExplodes() {
   PlayTune(24);
   graphics.SetBackground(0);
   graphics.SetPalette(1);
-  graphics.FilledBox({1, 107}, {254, 190}, 0);
-  graphics.SetBackground(kRed);
+  graphics.FilledBox({1, 107}, {254, 190}, colour::kBlack);
+  graphics.SetBackground(colour::kRedBackground);
   const int pieces = RandomWhole(1, 999);
   screen_.WriteCentred(18, kDynamiteExploded);
   screen_.WriteCentred(19, kHasExploded);
@@ -192,7 +191,8 @@ bool CottageGame::FailureMenu() {
 
 void CottageGame::GoBackIn() {
   state_.place = 0;
-  run_.services().routines().ScreenStore(kStoreDownstairsOut);
+  state_.upstairs = false;
+  RestoreFloor();
 }
 
 }  // namespace korindel::episode1

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "episode1/cottage_colours.h"
 #include "episode1/cottage_game.h"
 #include "episode1/cottage_tunes.h"
 #include "episode1/fire_clock.h"
@@ -13,12 +14,13 @@
 namespace korindel::episode1 {
 namespace {
 
-constexpr int kBlack = 0;
-constexpr int kCyan = 1;
-constexpr int kMagenta = 2;
-constexpr int kWhite = 3;
+using colour::kBlack;
+using colour::kCyan;
+using colour::kMagenta;
+using colour::kWhite;
 constexpr int kStep = 5;
 constexpr int kFlameRadius = 4;
+// The utility routines' two screen stores: A keeps downstairs, B upstairs.
 constexpr int kStoreDownstairsIn = 1;
 constexpr int kStoreUpstairsIn = 2;
 constexpr int kStoreDownstairsOut = 3;
@@ -87,7 +89,7 @@ void CottageGame::DrawDownstairsPlan() {
   screen_.WriteAt(17, 27, kObjectHeading);
   screen_.WriteCentred(15, kDownstairsTitle);
   screen_.WriteCentred(24, kCommands);
-  run_.services().routines().ScreenStore(kStoreDownstairsIn);
+  SaveFloor();
 }
 
 void CottageGame::DrawUpstairsPlan() {
@@ -96,7 +98,7 @@ void CottageGame::DrawUpstairsPlan() {
   screen_.DrawPaths(kUpstairsPaths);
   graphics.FilledBox({2, 106}, {253, 119}, kBlack);
   screen_.WriteCentred(15, kUpstairsTitle);
-  run_.services().routines().ScreenStore(kStoreUpstairsIn);
+  SaveFloor();
   state_.upstairs_drawn = true;
 }
 
@@ -195,19 +197,15 @@ bool CottageGame::TakeStairs() {
   HideFigure();
   state_.room = 0;
   machine_.Play(kStairsMusic);
-  common::UtilityRoutines& routines = run_.services().routines();
-  if (!state_.upstairs) {
-    state_.upstairs = true;
-    routines.ScreenStore(kStoreDownstairsIn);
-    if (!state_.upstairs_drawn) DrawUpstairsPlan();
-    routines.ScreenStore(kStoreUpstairsOut);
+  SaveFloor();
+  state_.upstairs = !state_.upstairs;
+  if (state_.upstairs && !state_.upstairs_drawn) DrawUpstairsPlan();
+  RestoreFloor();
+  if (state_.upstairs) {
     state_.figure_x -= 60;
     ShowFigure(Footprint::kLeftA);
     state_.steps.left = 1;
   } else {
-    state_.upstairs = false;
-    routines.ScreenStore(kStoreUpstairsIn);
-    routines.ScreenStore(kStoreDownstairsOut);
     state_.figure_x += 60;
     ShowFigure(Footprint::kRightA);
     state_.steps.right = 1;

@@ -2,20 +2,18 @@
 
 #include <string>
 
+#include "episode1/cottage_colours.h"
 #include "platform/draw_macro.h"
 
 namespace korindel::episode1 {
 namespace {
 
-constexpr int kTextColour = 3;
-constexpr int kBlack = 0;
-constexpr int kWhite = 3;
+constexpr int kTextColour = colour::kWhite;
 constexpr int kMessageColumn = 5;
 constexpr int kMessageWidth = 30;
 constexpr int kLineWidth = 12;
 constexpr int kLocationColumn = 6;
 constexpr int kObjectColumn = 22;
-constexpr int kLocationRow = 20;
 
 int Length(std::string_view text) {
   return static_cast<int>(text.size());
@@ -60,16 +58,16 @@ void CottageScreen::ClearObjectLine(int row) {
 }
 
 void CottageScreen::ClearPanel() {
-  graphics_.FilledBox({2, 108}, {252, 190}, kBlack);
+  graphics_.FilledBox({2, 108}, {252, 190}, colour::kBlack);
 }
 
 void CottageScreen::ClearView() {
-  graphics_.FilledBox({1, 1}, {254, 190}, kBlack);
+  graphics_.FilledBox({1, 1}, {254, 190}, colour::kBlack);
 }
 
 void CottageScreen::DrawPaths(std::span<const DrawnPath> paths) {
   for (const DrawnPath& path : paths) {
-    graphics_.Pset(path.start, kWhite);
+    graphics_.Pset(path.start, colour::kWhite);
     for (const std::string_view macro : path.strings) platform::Draw(graphics_, macro);
   }
 }

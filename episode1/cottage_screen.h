@@ -15,6 +15,10 @@ class CottageScreen {
   // The viewport's corners on the screen; every point is relative to the first.
   static constexpr platform::Point kViewportTopLeft{31, 3};
   static constexpr platform::Point kViewportBottomRight{286, 195};
+  // The panel's lines: the place's name, and what was found there.
+  static constexpr int kLocationRow = 20;
+  static constexpr int kObjectRow = 20;
+  static constexpr int kSecondObjectRow = 21;
 
   explicit CottageScreen(platform::Graphics& graphics) : graphics_(graphics) {}
 

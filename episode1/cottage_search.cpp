@@ -10,9 +10,9 @@
 namespace korindel::episode1 {
 namespace {
 
-constexpr int kObjectRow = 20;
-constexpr int kSecondObjectRow = 21;
-constexpr int kLocationRow = 20;
+constexpr int kObjectRow = CottageScreen::kObjectRow;
+constexpr int kSecondObjectRow = CottageScreen::kSecondObjectRow;
+constexpr int kLocationRow = CottageScreen::kLocationRow;
 constexpr platform::Point kDoorPlaceWhenOpen{222, 10};
 
 bool IsOneOf(int value, std::initializer_list<int> values) {

@@ -48,7 +48,6 @@ struct CottageState {
   int level = 5;
   char sex = 'M';
   std::string player_name;
-  bool champion = false;
 
   // The footprints: the top-left corner of their 12 x 10 box, in the
   // viewport, always on multiples of 5.

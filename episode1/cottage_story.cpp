@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/exits.h"
+#include "episode1/cottage_colours.h"
 #include "episode1/cottage_game.h"
 #include "episode1/cottage_tunes.h"
 #include "episode1/diary_pages.h"
@@ -28,7 +29,6 @@ CottageGame::CottageGame(common::ChapterRun& run, const common::ChapterPlayer& p
   state_.level = player.level;
   state_.sex = player.sex;
   state_.player_name = player.name;
-  state_.champion = player.champion;
 }
 
 void CottageGame::Play() {
@@ -141,7 +141,7 @@ void CottageGame::ShowDiaryPage(std::span<const std::string_view> page) {
 
 void CottageGame::PressEnter() {
   Ask(23, kPressEnter, 0, "");
-  screen_.graphics().FilledBox({0, 0}, {256, 192}, 0);
+  screen_.graphics().FilledBox({0, 0}, {256, 192}, colour::kBlack);
 }
 
 void CottageGame::PlayTune(int number) {
