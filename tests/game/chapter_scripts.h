@@ -66,11 +66,19 @@ inline double ChapterClock(int chapter) {
   return chapter == 1 ? 10 * 3600.0 + 9 - 0.5 / platform::kTicksPerSecond : 12 * 3600.0;
 }
 
+// Who plays a chapter, as far as its road depends on it.
+struct Player {
+  int level = 1;
+  char sex = 'M';
+  bool champion = false;
+};
+inline constexpr Player kChampion{5, 'M', true};
+
 // Chapter one's main path at its clock, as the keys of a script: into the
 // living room for the Diary, past the uncle, upstairs for the safe's key
-// and the Envelope, and out by the front door. Found by walking a level-1
-// boy through the cottage as it is drawn.
-inline std::string CottageWalk() {
+// and the Envelope, and out by the front door. Found by walking the player
+// through the cottage as it is drawn, the fire spreading at their level.
+inline std::string CottageWalk(const Player& player) {
   struct Stop {
     platform::Point to;
     std::string_view keys;  // pressed there; "." lets a moment pass
@@ -78,7 +86,8 @@ inline std::string CottageWalk() {
   static constexpr Stop kStops[] = {
       {{145, 70}, "O"}, {{85, 40}, "ET"},    {{60, 25}, "."},   {{160, 90}, "."}, {{140, 70}, "O"},
       {{75, 90}, "O"},  {{30, 70}, "ETEOT"}, {{60, 40}, "EOT"}, {{105, 90}, "."}, {{240, 75}, ""}};
-  episode1::CottageHarness walker(ChapterClock(1) + 0.5 / platform::kTicksPerSecond, 1, 'M', false);
+  episode1::CottageHarness walker(ChapterClock(1) + 0.5 / platform::kTicksPerSecond, player.level,
+                                  player.sex, player.champion);
   walker.EnterFromTheOpening();
   for (const Stop& stop : kStops) {
     walker.WalkTo(stop.to);
@@ -93,9 +102,10 @@ inline std::string CottageWalk() {
   return walker.keys_walked;
 }
 
-inline std::string ChapterOneScript(Closing closing) {
-  return Wait("E=Examine  O=Open  T=Take") + CottageWalk() + Wait("At last, out of the Inferno!") +
-         Wait("You open it up....") + Wait("Press <ENTER> to continue > ") + "key Enter\n" +
+inline std::string ChapterOneScript(Closing closing, const Player& player = {}) {
+  return Wait("E=Examine  O=Open  T=Take") + CottageWalk(player) +
+         Wait("At last, out of the Inferno!") + Wait("You open it up....") +
+         Wait("Press <ENTER> to continue > ") + "key Enter\n" +
          Wait("the fate of the `Sea Witch'.") + "key Enter\n" +
          Wait("SOMEONE IS WATCHING THE HOUSE") + "key Enter\n" +
          Wait("enough to take up the Quest?") +
@@ -142,19 +152,21 @@ inline std::string ChapterThreeScript(Closing closing) {
          (closing == Closing::kCarryOn ? Typed("y") + UntilTheNextProgram('4') : Typed("n"));
 }
 
-// Screens of four islands until the journal's island is in slot 4, at
-// level 1: the 60th island, on the 15th screen.
-inline constexpr int kCarryOnsToTheJournalIsland = 14;
+// Screens of four islands until the journal's island is in slot 4: at
+// level 1 the 60th island, on the 15th screen; at level 5 the 300th.
+inline int CarryOnsToTheJournalIsland(int level) {
+  return level == 5 ? 74 : 14;
+}
 
 // Chapter four straight to the journal's island: the flights, square G4,
-// fourteen screens of islands, the fourth island of the next declared as
-// it is shown.
-inline std::string ChapterFourScript(Closing closing) {
+// screens of islands until the journal's is shown fourth, declared as it
+// is shown.
+inline std::string ChapterFourScript(Closing closing, const Player& player = {}) {
   std::string script = Wait("Press <RETURN> to continue >") + "key Enter\n" + Wait("are seeking.") +
                        Wait("Press <RETURN> to continue >") + "key Enter\n" +
                        Wait("start searching? >") + TypedLine("G4") +
                        Wait("That seems a good place") + Wait("Your Choice >");
-  for (int i = 0; i < kCarryOnsToTheJournalIsland; ++i) {
+  for (int i = 0; i < CarryOnsToTheJournalIsland(player.level); ++i) {
     script += TypedLine("c") + Wait("Your Choice >");
   }
   script += TypedLine("4") + Wait("Hit <SPACEBAR>") + "key Space\n" +

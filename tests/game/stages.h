@@ -30,7 +30,7 @@ inline constexpr int kChapterFourScore = 95;
 // Plays the game a stage at a time on one player file, and checks what each
 // program leaves: the bytes it may write and no other, and its own fields
 // of the player's record and nothing else of the file.
-class Stages : public ::testing::Test {
+class WholeGame : public ::testing::Test {
  protected:
   // A boy of nine named Tom signs up: record 1 at level 1 with £12000.
   Stage SignUpTom() { return SignUp("Tom", 9, "b", 1); }
@@ -55,6 +55,29 @@ class Stages : public ::testing::Test {
     EXPECT_EQ(stage.block, expected);
     ExpectOnlyRecordChanged(before, record_number, stage.record);
     return stage;
+  }
+
+  // The player signs in again on another day, on a machine switched on
+  // afresh, and carries on: the launcher rebuilds from the record the block
+  // the last chapter left, and names the next chapter.
+  Stage ComeBack(std::string_view name, const Stage& left) {
+    const int done = left.record.chapters_done();
+    const std::string capital = std::to_string(left.record.capital());
+    const auto before = journey.FileBytes();
+    const auto result = journey.Play(
+        SignIn(name) + Wait("Hello, " + std::string(name) + ", last time you played this") +
+            "expect \"game, you had just completed Chapter " + std::to_string(done) + ",\"\n" +
+            "expect \"with £" + capital + " of your capital left.\"\n" + Wait("you left off? > Y") +
+            "key Enter\n" + UntilTheNextProgram('1' + done),
+        SwitchedOnBlock(), 17 * 3600.0);
+    Block expected = left.block;
+    ByteOf(expected, 3) = static_cast<std::uint8_t>(left.record.capital() % 256);
+    ByteOf(expected, 4) = static_cast<std::uint8_t>(left.record.capital() / 256);
+    ByteOf(expected, 11) = 5;
+    ByteOf(expected, 16) = static_cast<std::uint8_t>('1' + done);
+    EXPECT_EQ(HandoffText(result.report.handoff), HandoffText(expected));
+    EXPECT_EQ(journey.FileBytes(), before);
+    return {result.report.handoff, left.record};
   }
 
   // Plays chapter n from the stage to its end and checks the hand-off and
@@ -108,16 +131,21 @@ class Stages : public ::testing::Test {
     return stage;
   }
 
+  // The chapter's road for the player the block names.
   std::string ScriptOf(int chapter, const Block& block, Closing closing, int* moves) const {
+    const Player player =
+        ByteOf(block, 9) == 1
+            ? kChampion
+            : Player{ByteOf(block, 5), static_cast<char>(ByteOf(block, 7)), false};
     switch (chapter) {
       case 1:
-        return ChapterOneScript(closing);
+        return ChapterOneScript(closing, player);
       case 2:
         return ChapterTwoScript(journey, block, closing, moves);
       case 3:
         return ChapterThreeScript(closing);
       default:
-        return ChapterFourScript(closing);
+        return ChapterFourScript(closing, player);
     }
   }
 

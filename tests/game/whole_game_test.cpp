@@ -10,7 +10,7 @@
 namespace korindel::game {
 namespace {
 
-TEST_F(Stages, ANewBoyPlaysFromTheSignInThroughTheFourChaptersToTheBoat) {
+TEST_F(WholeGame, ANewBoyPlaysFromTheSignInThroughTheFourChaptersToTheBoat) {
   Stage stage = SignUpTom();
   for (int chapter = 1; chapter <= 4; ++chapter) {
     SCOPED_TRACE("chapter " + std::to_string(chapter));
