@@ -11,6 +11,12 @@
 namespace korindel::platform {
 namespace {
 
+// Rounds towards minus infinity, for a positive denominator.
+long long FloorDivide(long long numerator, long long denominator) {
+  const long long quotient = numerator / denominator;
+  return numerator % denominator < 0 ? quotient - 1 : quotient;
+}
+
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 // An angle brought into [0, 2π).
@@ -94,23 +100,27 @@ int Graphics::ReadPoint(Point p) const {
 }
 
 void Graphics::LineAbsolute(int x1, int y1, int x2, int y2, int colour) {
-  // Each step along the longer axis plots the nearest pixel across it; a
-  // point exactly halfway goes to the smaller coordinate, whichever way the
-  // line is drawn, so a line and its reverse are the same pixels.
+  // Each step along the longer axis plots the nearest pixel across it. A
+  // point exactly halfway goes the way of the line's upper end: to the
+  // smaller y on a flat line, and on a steep line to the x of its top
+  // point. So a line and its reverse are the same pixels, as on the PC.
   const bool x_major = std::abs(x2 - x1) >= std::abs(y2 - y1);
   const int major_from = x_major ? x1 : y1, major_to = x_major ? x2 : y2;
   const int minor_from = x_major ? y1 : x1, minor_to = x_major ? y2 : x2;
   const long long length = std::abs(major_to - major_from);
   const int step = major_to >= major_from ? 1 : -1;
+  const bool halves_up =
+      !x_major && static_cast<long long>(x2 - x1) * static_cast<long long>(y2 - y1) < 0;
   for (long long i = 0; i <= length; ++i) {
     const int major = major_from + static_cast<int>(i) * step;
     int minor = minor_from;
     if (length > 0) {
-      // ceil((2 * exact - 1) / 2) with exact = minor_from + i * (minor_to - minor_from) / length
-      const long long twice = 2 * (minor_from * length + i * (minor_to - minor_from)) - length;
+      // exact = minor_from + i * (minor_to - minor_from) / length, rounded
+      // half down (ceil(exact - 1/2)) or half up (floor(exact + 1/2)).
+      const long long twice_exact = 2 * (minor_from * length + i * (minor_to - minor_from));
       const long long denominator = 2 * length;
-      minor = static_cast<int>(twice >= 0 ? (twice + denominator - 1) / denominator
-                                          : -((-twice) / denominator));
+      minor = halves_up ? static_cast<int>(FloorDivide(twice_exact + length, denominator))
+                        : static_cast<int>(-FloorDivide(length - twice_exact, denominator));
     }
     if (x_major) {
       PlotAbsolute(major, minor, colour);

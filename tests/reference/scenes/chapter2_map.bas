@@ -1,12 +1,11 @@
-' expect: agreement 0.998
+' expect: agreement 0.999
 ' The captain's map on the board of the map puzzle, drawn step by step as
 ' the chapter draws it: the coast and the island, the grid, the labels, the
 ' whirlpool's rings, the compass, the skull and crossbones and the year.
 ' The mode draws colour numbers above 3 as 3; the interpreter keeps the
 ' number itself, so where the game names 7, 9 or 14 this scene names 3.
 ' Not quite identical: small circles (the whirlpool's rings, the compass)
-' come out differently, as in circles.bas, and so do the halfway points of
-' the two steep stretches of coast that lean left as they go down.
+' come out differently, as in circles.bas; every line and fill is the same.
 SCREEN 1
 COLOR 1,1
 LINE (0,0)-(320,200),1,BF
