@@ -26,6 +26,8 @@ class FrontEnd {
   virtual void Idle(Machine& machine) = 0;
   // The program asked for a key and the queue was empty.
   virtual void KeyQueueEmpty(Machine& /*machine*/) {}
+  // True when the screen is a monochrome monitor, as the player chose.
+  virtual bool monochrome_display() const { return false; }
 };
 
 // The virtual PC a program runs on: screen, keyboard, clock and chance.
@@ -56,6 +58,9 @@ class Machine {
   // Seconds since midnight, a tick's resolution, single precision.
   float Timer() const { return TickTime(front_end_.clock().Now()); }
   double precise_time() const { return front_end_.clock().Now(); }
+
+  // A monochrome monitor: the toolkit's boxes take their monochrome colours.
+  bool monochrome_display() const { return front_end_.monochrome_display(); }
 
   // One pass of a waiting or polling loop.
   void Idle() { front_end_.Idle(*this); }

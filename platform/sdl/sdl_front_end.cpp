@@ -272,6 +272,10 @@ void SdlFrontEnd::KeyQueueEmpty(Machine& machine) {
   if (++parts.polls_since_wait >= kPollsPerWait) Idle(machine);
 }
 
+bool SdlFrontEnd::monochrome_display() const {
+  return parts_->options.monochrome;
+}
+
 void SdlFrontEnd::set_keys_wanted(std::function<void(Machine&)> keys_wanted) {
   parts_->keys_wanted = std::move(keys_wanted);
 }

@@ -40,6 +40,7 @@ class SdlFrontEnd final : public FrontEnd {
   const Clock& clock() const override { return clock_; }
   void Idle(Machine& machine) override;
   void KeyQueueEmpty(Machine& machine) override;
+  bool monochrome_display() const override;
 
   // Called each time the program finds the key queue empty, before the
   // window's own events are read (tests type from here).

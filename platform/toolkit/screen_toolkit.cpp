@@ -10,6 +10,10 @@
 
 namespace korindel::platform {
 
+bool ScreenToolkit::monochrome() const {
+  return monochrome_ || machine_.monochrome_display();
+}
+
 void ScreenToolkit::FastText(int row, int column, std::string_view text, int attribute) {
   platform::FastText(machine_.video(), row, column, text, attribute);
 }

@@ -23,9 +23,10 @@ class ScreenToolkit {
   ScreenToolkit(Machine& machine, std::filesystem::path data_directory)
       : machine_(machine), data_directory_(std::move(data_directory)) {}
 
-  // Colours for a monochrome screen instead of a colour one.
+  // Colours for a monochrome screen instead of a colour one; a machine
+  // with a monochrome monitor has them without being told.
   void set_monochrome(bool monochrome) { monochrome_ = monochrome; }
-  bool monochrome() const { return monochrome_; }
+  bool monochrome() const;
 
   void FastText(int row, int column, std::string_view text, int attribute);
   // Frame 0 to 4; shadow 0 none, 1 left, 2 right; grow 1 for the growing
@@ -48,7 +49,7 @@ class ScreenToolkit {
   void Help(int mode, std::string_view name);
 
  private:
-  const ToolkitColours& colours() const { return ColoursFor(monochrome_); }
+  const ToolkitColours& colours() const { return ColoursFor(monochrome()); }
 
   Machine& machine_;
   std::filesystem::path data_directory_;
