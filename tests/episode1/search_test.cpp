@@ -136,6 +136,61 @@ TEST_F(Search, TheDiaryOnTheSofaIsSpottedByExamineAndTaken) {
   EXPECT_TRUE(h.state().Taken(Item::kDiary));
 }
 
+TEST_F(Search, AnyOpenDownstairsPutsAUsedUpExtinguisherBack) {
+  h.state().extinguisher = Extinguisher::kUsedUp;
+  h.Press('O');
+  EXPECT_EQ(h.state().extinguisher, Extinguisher::kNotFound);
+}
+
+// At 10:00:06 the Diary is in the wardrobe and the Candle lies at the
+// storeroom door, which then cannot be opened.
+class WardrobeMorning : public ::testing::Test {
+ protected:
+  WardrobeMorning() {
+    h.hold_fire = true;
+    h.EnterFromTheOpening();
+    h.state().met_uncle = true;
+  }
+  CottageHarness h{10 * 3600.0 + 6, 1};
+};
+
+TEST_F(WardrobeMorning, TheCandleAtTheStoreroomDoorKeepsItShutUntilTaken) {
+  ASSERT_EQ(h.state().PlaceOf(Item::kCandle), 11);
+  ASSERT_TRUE(h.state().door_blocked);
+  h.WalkTo({75, 90});
+  h.Press('O');
+  EXPECT_FALSE(h.state().doors.storeroom);
+  h.ForgetWhatWasSeen();
+  h.Press('E');
+  EXPECT_TRUE(h.Saw("a Candle"));
+  h.Press('T');
+  EXPECT_TRUE(h.state().Taken(Item::kCandle));
+  EXPECT_FALSE(h.state().door_blocked);
+  EXPECT_EQ(h.state().PointOf(11), (platform::Point{222, 10}));
+  h.Press('O');
+  EXPECT_TRUE(h.state().doors.storeroom);
+}
+
+TEST_F(WardrobeMorning, TheDiaryInTheWardrobeNeedsOpenAndTheNoteComesAfterIt) {
+  ASSERT_EQ(h.state().PlaceOf(Item::kDiary), 20);
+  h.WalkTo({160, 90});
+  h.Pass({});
+  h.WalkTo({140, 70});
+  h.Press('O');
+  h.WalkTo({135, 20});
+  h.ForgetWhatWasSeen();
+  h.Press('E');
+  EXPECT_FALSE(h.Saw("a Diary"));  // Examine never shows what the wardrobe holds
+  h.Press('O');
+  EXPECT_TRUE(h.Saw("a Diary"));
+  EXPECT_FALSE(h.state().note_found);
+  h.Press('T');
+  EXPECT_TRUE(h.state().Taken(Item::kDiary));
+  h.Press('E');
+  h.Press('O');
+  EXPECT_TRUE(h.state().note_found);
+}
+
 class Upstairs : public Search {
  protected:
   Upstairs() {
