@@ -1,6 +1,7 @@
 // Chapter one through the headless driver, started from the hand-off block
-// the launcher leaves: the opening, the way out of the front door with
-// nothing, going back in, and giving up with ESC.
+// the launcher leaves or in Champion mode: the opening, the way out of the
+// front door with nothing, going back in, giving up with ESC, burnt in the
+// fire, and the extinguisher spent.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "episode1/chapter_one.h"
 #include "platform/clock.h"
 #include "state/player_file.h"
+#include "tests/episode1/cottage_harness.h"
 #include "tests/support/memory_disk.h"
 #include "tests/support/scenario.h"
 
@@ -111,6 +113,41 @@ wait "E=Examine  O=Open  T=Take"
   EXPECT_EQ(result.report.status, driver::RunStatus::kCompleted) << result.err;
   EXPECT_EQ(result.report.programs_started, 2);
   EXPECT_EQ(result.byte(16), '1');
+}
+
+// At 11:00:38 a Champion who takes the extinguisher from the kitchen
+// cabinet and stands still there is soon in the flames: the extinguisher
+// puffs until it is exhausted, and the next flame burns.
+TEST_F(ChapterOneScenario, TheExtinguisherHoldsTheFireOffUntilItIsExhausted) {
+  constexpr double kStart_s = 11 * 3600.0 + 38;
+  std::string walk;
+  {
+    CottageHarness h(kStart_s, 5);
+    h.EnterFromTheOpening();
+    h.WalkTo({215, 70});
+    h.Press('O');
+    h.WalkTo({175, 35});
+    h.Press('E');
+    h.Press('O');
+    h.Press('T');
+    ASSERT_EQ(h.state().extinguisher, Extinguisher::kCarried);
+    walk = h.keys_walked;
+  }
+  driver::RunSettings settings;
+  settings.start_clock_s = kStart_s - 0.5 / platform::kTicksPerSecond;
+  settings.start_dispatch_code = '1';
+  settings.champion = true;
+  const auto result =
+      testing::PlayScenario(registry, "wait \"E=Examine  O=Open  T=Take\"\n" + walk + R"(
+wait "exhausted!" 120
+wait "You have been burnt to a crisp" 120
+wait "Want to try again? > "
+type "n"
+key Enter
+)",
+                            settings);
+  EXPECT_EQ(result.report.status, driver::RunStatus::kCompleted) << result.err;
+  EXPECT_EQ(result.byte(16), '9');
 }
 
 }  // namespace
