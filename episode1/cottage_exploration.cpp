@@ -51,6 +51,31 @@ ProbeLines ProbesFor(Facing facing, int x, int y) {
   return {{x, x + 5, x + 11}, y + 10, y + 15, false};
 }
 
+// One step of 5 pixels and the two images of the direction, with its
+// counter saying which comes next.
+struct Stepping {
+  int dx;
+  int dy;
+  int* counter;
+  Footprint image_a;
+  Footprint image_b;
+};
+
+Stepping SteppingFor(Facing facing, StepCounters& steps) {
+  switch (facing) {
+    case Facing::kLeft:
+      return {-kStep, 0, &steps.left, Footprint::kLeftA, Footprint::kLeftB};
+    case Facing::kRight:
+      return {kStep, 0, &steps.right, Footprint::kRightA, Footprint::kRightB};
+    case Facing::kUp:
+      return {0, -kStep, &steps.up, Footprint::kUpA, Footprint::kUpB};
+    case Facing::kDown:
+    case Facing::kNone:
+      break;
+  }
+  return {0, kStep, &steps.down, Footprint::kDownA, Footprint::kDownB};
+}
+
 }  // namespace
 
 void CottageGame::PrepareCottage() {
@@ -234,22 +259,7 @@ std::optional<WayOut> CottageGame::Move(Facing facing) {
     return std::nullopt;
   }
   HideFigure();
-  struct Stepping {
-    int dx;
-    int dy;
-    int* counter;
-    Footprint image_a;
-    Footprint image_b;
-  };
-  StepCounters& steps = state_.steps;
-  const Stepping stepping =
-      facing == Facing::kLeft
-          ? Stepping{-kStep, 0, &steps.left, Footprint::kLeftA, Footprint::kLeftB}
-      : facing == Facing::kRight
-          ? Stepping{kStep, 0, &steps.right, Footprint::kRightA, Footprint::kRightB}
-      : facing == Facing::kUp
-          ? Stepping{0, -kStep, &steps.up, Footprint::kUpA, Footprint::kUpB}
-          : Stepping{0, kStep, &steps.down, Footprint::kDownA, Footprint::kDownB};
+  const Stepping stepping = SteppingFor(facing, state_.steps);
   state_.figure_x += stepping.dx;
   state_.figure_y += stepping.dy;
   ShowFigure(*stepping.counter == 0 ? stepping.image_a : stepping.image_b);
