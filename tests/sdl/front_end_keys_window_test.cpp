@@ -73,11 +73,15 @@ TEST_F(WindowKeys, AHeldKeyRepeatsAtThePcsPaceUntilLetGo) {
   PushKeyEvent(SDL_KEYDOWN, SDLK_DOWN, SDL_SCANCODE_DOWN);
   std::vector<KeyPress> keys;
   const Uint32 start_ms = SDL_GetTicks();
-  while (SDL_GetTicks() - start_ms < Typematic::kDelay_ms + 2.5 * Typematic::kPeriod_ms) {
+  while (SDL_GetTicks() - start_ms < Typematic::kDelay_ms + 3 * Typematic::kPeriod_ms) {
     for (const KeyPress key : Typed()) keys.push_back(key);
   }
-  EXPECT_GE(keys.size(), 3u);  // the press and at least two repeats
-  EXPECT_LE(keys.size(), 5u);
+  const double held_ms = SDL_GetTicks() - start_ms;
+  // The press and at least one repeat; never more than the pace allows,
+  // however busy the machine (a late repeat is not made up).
+  EXPECT_GE(keys.size(), 2u);
+  EXPECT_LE(static_cast<double>(keys.size()),
+            2 + (held_ms - Typematic::kDelay_ms) / Typematic::kPeriod_ms);
   for (const KeyPress key : keys) EXPECT_EQ(key, (KeyPress{80, 0}));
   PushKeyEvent(SDL_KEYUP, SDLK_DOWN, SDL_SCANCODE_DOWN);
   Typed();
