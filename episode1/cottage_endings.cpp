@@ -61,7 +61,7 @@ void CottageGame::DynamiteExplodes() {
   for (int i = 0; i < 20; ++i) {
     graphics.SetBackground(RandomWhole(1, 2));
     graphics.SetPalette(RandomWhole(0, 15));
-    machine_.Idle();
+    machine_.Idle();  // a moment for each flash to be seen
   }
   PlayTune(24);
   graphics.SetBackground(0);
@@ -112,6 +112,7 @@ void CottageGame::LeaveCottage(WayOut way_out) {
     for (int row = 5; row <= 19; ++row) {
       screen_.WriteCentred(row, kFalling);
       graphics.SetBackground(RandomWhole(0, 15));
+      machine_.Idle();  // a moment for each flash to be seen
     }
     TuneWait();
     screen_.ClearView();
