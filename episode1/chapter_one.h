@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "common/program.h"
 #include "episode1/diary_text.h"

@@ -1,6 +1,9 @@
 // Searching the cottage: where things are hidden, and Examine, Open and Take.
+#include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
+#include <string>
 
 #include "episode1/cottage_game.h"
 #include "episode1/cottage_tunes.h"
