@@ -227,5 +227,34 @@ TEST_F(LauncherWindow, ClosingTheWindowAbandonsTheGameAndKeepsThePlayerFile) {
   EXPECT_EQ(dir.Read("korindel.dat"), record);
 }
 
+TEST_F(LauncherWindow, OneProgramRunsAgainstTheHandoffFileAsItStands) {
+  Handoff().Write(16, '1');
+  Handoff().Write(9, 1);
+  driver::WindowRunPlace place;
+  place.program_name = "episode1";
+  const driver::RunOutput output{[](std::string_view) {},
+                                 [this](std::string_view text) { err += text; }};
+  const std::string data = dir.path().string();
+  EXPECT_EQ(driver::RunWindowProgram({"--dir", data, "--scale", "1"}, registry, '1', place, output),
+            driver::kWindowExitDone)
+      << err;
+  EXPECT_EQ(seen.dispatch_code, '1');
+  EXPECT_EQ(Handoff().Read(9), 1);
+  EXPECT_EQ(Handoff().Read(10), 0);  // whoever drives the programs sets the drive
+}
+
+TEST_F(LauncherWindow, OneProgramWithoutAHandoffFileFindsItMadeAsTheDriverWould) {
+  driver::WindowRunPlace place;
+  place.program_name = "episode1";
+  const driver::RunOutput output{[](std::string_view) {},
+                                 [this](std::string_view text) { err += text; }};
+  const std::string data = dir.path().string();
+  EXPECT_EQ(driver::RunWindowProgram({"--dir", data, "--scale", "1"}, registry, '1', place, output),
+            driver::kWindowExitDone)
+      << err;
+  EXPECT_EQ(seen.dispatch_code, '0');  // not its code: it would stop the game
+  EXPECT_EQ(Handoff().Read(10), 'C');
+}
+
 }  // namespace
 }  // namespace korindel
