@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/window_icon.h"
+
 namespace korindel::platform::sdl {
 namespace {
 
@@ -67,6 +69,13 @@ SdlWindow::SdlWindow(const char* title, int scale, bool fullscreen) : scale_(sca
   window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                  size.height, flags));
   if (!window_) throw SdlError("cannot open the window");
+  constexpr int kIconSize = 32;
+  std::vector<std::uint32_t> icon = RubyIcon(kIconSize);
+  if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+          icon.data(), kIconSize, kIconSize, 32, kIconSize * 4, SDL_PIXELFORMAT_ARGB8888)) {
+    SDL_SetWindowIcon(window_.get(), surface);
+    SDL_FreeSurface(surface);
+  }
   if (SDL_GetWindowSurface(window_.get()) == nullptr) throw SdlError("cannot draw in the window");
 }
 
