@@ -14,6 +14,11 @@ std::string Upper(std::string text) {
 }
 
 std::uint64_t OffsetOf(int record_number) {
+  // Records count from 1: a number below that names no place in the file.
+  if (record_number < 1) {
+    throw DiskError(dos_error::kBadRecordNumber,
+                    "korindel.dat has no record " + std::to_string(record_number));
+  }
   return static_cast<std::uint64_t>(record_number - 1) * PlayerRecord::kSize;
 }
 
@@ -36,13 +41,13 @@ std::optional<int> PlayerFile::FindByName(std::string_view typed) {
 
 PlayerRecord PlayerFile::Read(int record_number) {
   PlayerRecord::Bytes bytes{};
-  if (record_number >= 1) file_->Read(OffsetOf(record_number), bytes);
+  file_->Read(OffsetOf(record_number), bytes);
   return PlayerRecord(bytes);
 }
 
 void PlayerFile::Write(int record_number, const PlayerRecord& record) {
   // Record numbers are 16-bit: a full file takes no more players, and says so.
-  if (record_number < 1 || record_number > kMostRecords) {
+  if (record_number > kMostRecords) {
     throw DiskError(dos_error::kDiskFull, "korindel.dat holds no more players");
   }
   file_->Write(OffsetOf(record_number), record.bytes());
