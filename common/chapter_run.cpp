@@ -1,5 +1,6 @@
 #include "common/chapter_run.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "common/exits.h"
@@ -75,7 +76,9 @@ ChapterPlayer ChapterRun::StartUp() {
   }
   player.record_number = routines.ReadHandoffByte(2) * 256 + routines.ReadHandoffByte(1);
   player.capital = routines.ReadHandoffByte(4) * 256 + routines.ReadHandoffByte(3);
-  player.level = routines.ReadHandoffByte(5);
+  // A block no launcher wrote may hold any level; the chapters are built
+  // for 1 to 5 only (at 0 chapter four's island never comes).
+  player.level = std::clamp(routines.ReadHandoffByte(5), 1, 5);
   player.amount_one = routines.ReadHandoffByte(12) * 100;
   player.amount_two = routines.ReadHandoffByte(13) * 100;
   player.drive_text = std::string(1, static_cast<char>(routines.ReadHandoffByte(kDriveByte))) + ":";
