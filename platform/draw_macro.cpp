@@ -59,28 +59,45 @@ class MacroReader {
   std::size_t pos_ = 0;
 };
 
-// Truncates towards zero, the same both ways, as the scale and the
-// quarter turns of the screen's 5:6 pixel aspect need.
-int Truncated(double value) {
-  return static_cast<int>(std::trunc(value));
-}
+// The pen's coordinates are 16-bit, as on the PC: a move that would take
+// it past them is refused, and ends the string like a bad character.
+constexpr double kLowestCoordinate = -32768.0;
+constexpr double kHighestCoordinate = 32767.0;
 
-// A step of (dx, dy) units turned by the draw angle and scaled.
-Point ScaledStep(const DrawState& state, long dx, long dy) {
+// A step of (dx, dy) units turned by the draw angle and scaled, each part
+// truncated towards zero (the same both ways, as the scale and the quarter
+// turns of the screen's 5:6 pixel aspect need).
+struct Step {
+  double x = 0.0;
+  double y = 0.0;
+};
+
+Step ScaledStep(const DrawState& state, long dx, long dy) {
   const double unit = state.scale / 4.0;
   const double x = static_cast<double>(dx) * unit;
   const double y = static_cast<double>(dy) * unit;
   constexpr double kAspect = 5.0 / 6.0;  // height of a pixel's width
   switch (state.angle & 3) {
     case 1:
-      return {Truncated(y / kAspect), Truncated(-x * kAspect)};
+      return {std::trunc(y / kAspect), std::trunc(-x * kAspect)};
     case 2:
-      return {Truncated(-x), Truncated(-y)};
+      return {std::trunc(-x), std::trunc(-y)};
     case 3:
-      return {Truncated(-y / kAspect), Truncated(x * kAspect)};
+      return {std::trunc(-y / kAspect), std::trunc(x * kAspect)};
     default:
-      return {Truncated(x), Truncated(y)};
+      return {std::trunc(x), std::trunc(y)};
   }
+}
+
+// The point (x, y), or nothing when it lies past the pen's coordinates.
+std::optional<Point> PenPoint(double x, double y) {
+  const auto within = [](double c) { return c >= kLowestCoordinate && c <= kHighestCoordinate; };
+  if (!within(x) || !within(y)) return std::nullopt;
+  return Point{static_cast<int>(x), static_cast<int>(y)};
+}
+
+std::optional<Point> Stepped(Point pen, Step step) {
+  return PenPoint(pen.x + step.x, pen.y + step.y);
 }
 
 }  // namespace
@@ -146,9 +163,9 @@ void Draw(Graphics& graphics, std::string_view macro) {
             dx = -n, dy = -n;
             break;
         }
-        const Point step = ScaledStep(state, dx, dy);
-        const Point pen = graphics.pen();
-        move_to({pen.x + step.x, pen.y + step.y});
+        const auto target = Stepped(graphics.pen(), ScaledStep(state, dx, dy));
+        if (!target) return;
+        move_to(*target);
         break;
       }
       case 'M': {
@@ -157,13 +174,10 @@ void Draw(Graphics& graphics, std::string_view macro) {
         if (!x || !reader.Accept(',')) return;
         const auto y = reader.Number();
         if (!y) return;
-        if (relative) {
-          const Point step = ScaledStep(state, *x, *y);
-          const Point pen = graphics.pen();
-          move_to({pen.x + step.x, pen.y + step.y});
-        } else {
-          move_to({static_cast<int>(*x), static_cast<int>(*y)});
-        }
+        const auto target = relative ? Stepped(graphics.pen(), ScaledStep(state, *x, *y))
+                                     : PenPoint(static_cast<double>(*x), static_cast<double>(*y));
+        if (!target) return;
+        move_to(*target);
         break;
       }
       case 'C':

@@ -11,7 +11,8 @@ namespace korindel::platform {
 // sign), the B (blind) and N (no move) prefixes, C, S, A, P and ";"
 // separators; blanks anywhere, even inside numbers. Pen, colour, scale and
 // angle carry over to the next string. A character it cannot read ends the
-// string there.
+// string there; so does a move that would take the pen past the 16-bit
+// coordinates the PC keeps it in.
 void Draw(Graphics& graphics, std::string_view macro);
 
 }  // namespace korindel::platform

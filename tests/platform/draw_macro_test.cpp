@@ -90,6 +90,33 @@ TEST_F(DrawTest, AnUnreadableStringStopsAtTheBadCharacter) {
   Draw(graphics, std::string(1000, '9'));
 }
 
+// Moves the PC could not keep in its 16-bit pen coordinates end the
+// string; the first two came from the fuzz harness, where the pen's sums
+// overflowed an int.
+TEST_F(DrawTest, AMovePastTheSixteenBitCoordinatesEndsTheString) {
+  const PenCase cases[] = {
+      {"S99999999R99999999", {100, 100}},
+      {"S255R9999999R9999999", {100, 100}},
+      {"BM32000,100 R30000 R30000", {32000, 100}},
+      {"BM40000,100", {100, 100}},
+      {"BM10,10 R5 R40000 D5", {15, 10}},
+      {"BM+0,-99999999 R5", {100, 100}},
+      {"A1 S16 U32767 R1", {100, 100}},
+      {"BM0,0 BM-32768,+32767", {-32768, 32767}},
+      {"BM32767,0 BR1 BL1", {32767, 0}},
+  };
+  for (const PenCase& test : cases) {
+    graphics.EnterMode();
+    graphics.MovePen({100, 100});
+    Draw(graphics, test.macro);
+    EXPECT_EQ(graphics.pen(), test.pen) << test.macro;
+  }
+  graphics.EnterMode();
+  Draw(graphics, "BM10,10 R5 R40000 R5");
+  EXPECT_EQ(video.pixel(15, 10), 3);
+  EXPECT_EQ(video.pixel(16, 10), 0);
+}
+
 TEST_F(DrawTest, PaintsFromThePen) {
   Draw(graphics, "BM10,10 C1 R10 D10 L10 U10 BM15,15 P2,1");
   EXPECT_EQ(video.pixel(15, 15), 2);
