@@ -75,9 +75,15 @@ std::optional<int> NumberIn(MacroReader& reader, int lowest, int highest) {
   return value;
 }
 
-double LengthSeconds(const PlayState& state, int length, int dots) {
+// Dots past this would hold the speaker for more than an hour, and enough
+// of them make a note that never ends: such a note is not read.
+constexpr double kLongestNote_s = 3600.0;
+
+std::optional<double> LengthSeconds(const PlayState& state, int length, int dots) {
   // A whole note is four beats of the tempo.
-  return 240.0 / (state.tempo * length) * std::pow(1.5, dots);
+  const double length_s = 240.0 / (state.tempo * length) * std::pow(1.5, dots);
+  if (length_s > kLongestNote_s) return std::nullopt;
+  return length_s;
 }
 
 double SoundingShare(Articulation articulation) {
@@ -136,15 +142,19 @@ bool ReadCommand(char command, MacroReader& reader, PlayState& state,
       if (!length) return false;
       const int dots = reader.Dots();
       // P0 is taken and plays nothing.
-      if (*length > 0) notes.push_back(Rest(LengthSeconds(state, *length, dots)));
+      if (*length == 0) return true;
+      const auto length_s = LengthSeconds(state, *length, dots);
+      if (!length_s) return false;
+      notes.push_back(Rest(*length_s));
       return true;
     }
     case 'N': {
       const auto number = NumberIn(reader, 0, kHighestNoteNumber);
       if (!number) return false;
-      const double length_s = LengthSeconds(state, state.length, reader.Dots());
-      notes.push_back(*number == 0 ? Rest(length_s)
-                                   : Note(state, NoteFrequencyHz(*number), length_s));
+      const auto length_s = LengthSeconds(state, state.length, reader.Dots());
+      if (!length_s) return false;
+      notes.push_back(*number == 0 ? Rest(*length_s)
+                                   : Note(state, NoteFrequencyHz(*number), *length_s));
       return true;
     }
     case '<':
@@ -195,9 +205,10 @@ bool ReadCommand(char command, MacroReader& reader, PlayState& state,
     // A length of 0 after a note means the current length.
     if (*given > 0) length = *given;
   }
+  const auto length_s = LengthSeconds(state, length, reader.Dots());
+  if (!length_s) return false;
   const int number = state.octave * 12 + natural + shift + 1;
-  notes.push_back(
-      Note(state, NoteFrequencyHz(number), LengthSeconds(state, length, reader.Dots())));
+  notes.push_back(Note(state, NoteFrequencyHz(number), *length_s));
   return true;
 }
 

@@ -45,7 +45,8 @@ double NoteFrequencyHz(int note_number);
 // or -, dots (each one half as long again), ML, MN, MS, MB, MF, < and >;
 // blanks and ';' are skipped. The state carries over to the next string. A
 // character it cannot read ends the string there: the notes before it
-// still play, and nothing after it.
+// still play, and nothing after it. So does a note or pause whose dots
+// would make it last more than an hour.
 ParsedPlay ParsePlay(std::string_view macro, PlayState& state);
 
 }  // namespace korindel::platform

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -94,6 +95,35 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"NumberAfterTheDot", "c.8", 1, 2}, BadCase{"UnknownMode", "mx", 0, 0},
                       BadCase{"ModeCut", "cm", 1, 1}, BadCase{"NegativeOctave", "o-1", 0, 0}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
+
+// A note may last an hour at most; fuzzing found that 1800 dots made one
+// of endless length (and a silent part that was not a number), which
+// would have held the speaker for good.
+TEST(PlayMacroDots, ANoteOfMoreThanAnHourEndsTheString) {
+  struct DotCase {
+    std::string macro;
+    std::size_t notes_before;
+    std::size_t stopped_at;
+  };
+  const DotCase cases[] = {
+      {"cd" + std::string(1800, '.'), 1, 1},
+      {"t32l1c" + std::string(16, '.'), 0, 5},
+      {"t32 p1" + std::string(16, '.'), 0, 4},
+      {"t32l1 n1" + std::string(16, '.') + "c", 0, 6},
+  };
+  for (const DotCase& test : cases) {
+    PlayState state;
+    const ParsedPlay parsed = ParsePlay(test.macro, state);
+    EXPECT_EQ(parsed.notes.size(), test.notes_before) << test.macro;
+    ASSERT_TRUE(parsed.stopped_at.has_value()) << test.macro;
+    EXPECT_EQ(*parsed.stopped_at, test.stopped_at) << test.macro;
+  }
+  PlayState state;
+  const ParsedPlay longest = ParsePlay("t32l1mlc" + std::string(15, '.'), state);
+  ASSERT_EQ(longest.notes.size(), 1u);
+  EXPECT_NEAR(longest.notes[0].sounding_s, 7.5 * std::pow(1.5, 15), 1e-6);
+  EXPECT_FALSE(longest.stopped_at.has_value());
+}
 
 TEST(PlayMacroState, CarriesOverToTheNextString) {
   PlayState state;
