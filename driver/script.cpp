@@ -75,12 +75,20 @@ double Seconds(const Token& token) {
   return value;
 }
 
+// A key pressed more often than this in one line is a slip of the script,
+// and would cost gigabytes of keys before the run began.
+constexpr int kMostRepeats = 10000;
+
 int Count(const Token& token) {
   int value = 0;
   const char* end = token.text.data() + token.text.size();
   const auto [stop, error] = std::from_chars(token.text.data(), end, value);
   if (token.quoted || error != std::errc() || stop != end || value < 1) {
     throw LineError{"'" + token.text + "' is not a count of 1 or more"};
+  }
+  if (value > kMostRepeats) {
+    throw LineError{"'" + token.text + "' is more than " + std::to_string(kMostRepeats) +
+                    " presses of a key"};
   }
   return value;
 }

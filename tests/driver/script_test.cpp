@@ -118,6 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"key Escape", "'Escape' is not a key"},
         BadLine{"key Enter 0", "'0' is not a count of 1 or more"},
         BadLine{"key Enter x", "'x' is not a count of 1 or more"},
+        // Found by fuzzing: the count alone made the parser ask for 4 GB.
+        BadLine{"key a 2000000000", "'2000000000' is more than 10000 presses of a key"},
+        BadLine{"key a 10001", "'10001' is more than 10000 presses of a key"},
         BadLine{"pace", "expected: pace SECONDS"},
         BadLine{"expect \"A\" 3", "expected: expect \"TEXT\""},
         BadLine{"screen", "expected: screen NAME"},
@@ -132,6 +135,12 @@ TEST(ScriptParseErrors, EveryBadLineIsReportedAndTheGoodOnesKept) {
                                                      "line 3: unknown command 'worse'"}));
   EXPECT_EQ(script.steps.size(), 1u);
   EXPECT_FALSE(script.ok());
+}
+
+TEST(ScriptParse, AKeyMayBePressedTenThousandTimesInOneLine) {
+  const ParsedScript script = ParseScript("key Down 10000");
+  EXPECT_EQ(std::get<PressStep>(OnlyStep(script)).keys,
+            std::vector<KeyPress>(10000, KeyPress{80, 0}));
 }
 
 TEST(ScriptParse, AnEmptyScriptHasNoSteps) {
