@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <map>
+#include <ostream>
 
 #include "tests/driver/scratch_directory.h"
 
@@ -16,6 +17,9 @@ struct DirectoryCase {
   std::map<std::string, std::string> environment;
   std::optional<fs::path> directory;
 };
+void PrintTo(const DirectoryCase& c, std::ostream* out) {
+  *out << (c.directory ? c.directory->string() : std::string("no directory"));
+}
 
 class PlayersDirectory : public ::testing::TestWithParam<DirectoryCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace korindel::driver {
 namespace {
 
@@ -37,6 +39,9 @@ struct BadWindowArguments {
   std::vector<std::string_view> args;
   const char* error;
 };
+void PrintTo(const BadWindowArguments& c, std::ostream* out) {
+  *out << c.error;
+}
 
 class WindowCommandErrors : public ::testing::TestWithParam<BadWindowArguments> {};
 

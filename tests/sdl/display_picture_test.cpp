@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 
 #include "platform/sdl/picture_layout.h"
 
@@ -74,6 +75,9 @@ struct MonoCase {
   Rgb foreground;
   Rgb background;
 };
+void PrintTo(const MonoCase& c, std::ostream* out) {
+  *out << "attribute " << c.attribute;
+}
 
 class Monochrome : public ::testing::TestWithParam<MonoCase> {};
 
@@ -116,6 +120,9 @@ struct LayoutCase {
   int scale;
   PixelRect picture;
 };
+void PrintTo(const LayoutCase& c, std::ostream* out) {
+  *out << c.window_width << "x" << c.window_height << " at scale " << c.scale;
+}
 
 class Layout : public ::testing::TestWithParam<LayoutCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace korindel::platform::sdl {
 namespace {
 
@@ -16,6 +18,9 @@ struct KeyDownCase {
   Uint16 modifiers;
   std::optional<KeyPress> key;
 };
+void PrintTo(const KeyDownCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class KeyDown : public ::testing::TestWithParam<KeyDownCase> {};
 
@@ -64,6 +69,9 @@ struct TextCase {
   const char* utf8;
   std::vector<KeyPress> keys;
 };
+void PrintTo(const TextCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class TypedText : public ::testing::TestWithParam<TextCase> {};
 
