@@ -193,7 +193,8 @@ struct SdlFrontEnd::Parts {
   }
 
   // How long a wait may sleep: until the PC's next timer tick, the next
-  // blink or cursor turn, the next key repeat, or the next feed of sound.
+  // blink or cursor turn, the next key repeat, the next feed of sound, or
+  // the next start or end of a tone.
   int WaitMs(const Machine& machine, double clock_s) {
     const double next_tick_s = (std::floor(clock_s * kTicksPerSecond) + 1) / kTicksPerSecond;
     double wait_ms = (next_tick_s - clock_s) * 1000.0 + 1.0;
@@ -207,6 +208,14 @@ struct SdlFrontEnd::Parts {
       wait_ms = std::min(wait_ms, *repeat_ms - now_ms);
     }
     if (audio.Busy(machine.speaker(), clock_s)) wait_ms = std::min(wait_ms, kFeedSound_ms);
+    // A tune in the foreground goes on when its note has sounded: wake then.
+    const std::vector<ToneSegment> tones =
+        machine.speaker().SegmentsBetween(clock_s, clock_s + 1.0);
+    if (!tones.empty()) {
+      const ToneSegment& next = tones.front();
+      const double edge_s = next.start_s > clock_s ? next.start_s : next.start_s + next.duration_s;
+      wait_ms = std::min(wait_ms, (edge_s - clock_s) * 1000.0 + 0.5);
+    }
     return static_cast<int>(std::ceil(std::clamp(wait_ms, 0.0, kLongestWait_ms)));
   }
 
