@@ -29,3 +29,27 @@ INSTANTIATE_TEST_SUITE_P(Game, StopsAfterChapter, ::testing::Values(1, 2, 3, 4))
 
 }  // namespace
 }  // namespace korindel::game
+
+namespace korindel::game {
+namespace {
+
+// No to carrying on: the launcher notes the last chapter for the driver and
+// signs in again; the same player then says yes and carries on.
+TEST_F(WholeGame, NoToCarryingOnSignsInAgainAndYesThenCarriesOn) {
+  Stage stage = SignUpTom();
+  stage = PlayChapter(1, stage, Closing::kCarryOn);
+  stage = PlayChapter(2, stage, Closing::kStop);
+  const auto before = journey.FileBytes();
+  const auto declined = journey.Play(
+      SignIn("tom") + Wait("you left off? >") + TypedLine("n") + UntilTheNextProgram('0'),
+      SwitchedOnBlock(), 17 * 3600.0);
+  EXPECT_EQ(declined.byte(16), '0');
+  EXPECT_EQ(declined.byte(11), 2);
+  EXPECT_EQ(declined.byte(6), ByteOf(stage.block, 6));
+  EXPECT_EQ(journey.FileBytes(), before);
+  const Stage resumed = ComeBack("Tom", stage, declined.report.handoff);
+  PlayChapter(3, resumed, Closing::kStop);
+}
+
+}  // namespace
+}  // namespace korindel::game

@@ -57,10 +57,11 @@ class WholeGame : public ::testing::Test {
     return stage;
   }
 
-  // The player signs in again on another day, on a machine switched on
-  // afresh, and carries on: the launcher rebuilds from the record the block
-  // the last chapter left, and names the next chapter.
-  Stage ComeBack(std::string_view name, const Stage& left) {
+  // The player signs in again, by default on another day on a machine
+  // switched on afresh, and carries on: the launcher rebuilds from the
+  // record the block the last chapter left, and names the next chapter.
+  Stage ComeBack(std::string_view name, const Stage& left,
+                 const Block& block_found = SwitchedOnBlock()) {
     const int done = left.record.chapters_done();
     const std::string capital = std::to_string(left.record.capital());
     const auto before = journey.FileBytes();
@@ -69,7 +70,7 @@ class WholeGame : public ::testing::Test {
             "expect \"game, you had just completed Chapter " + std::to_string(done) + ",\"\n" +
             "expect \"with £" + capital + " of your capital left.\"\n" + Wait("you left off? > Y") +
             "key Enter\n" + UntilTheNextProgram('1' + done),
-        SwitchedOnBlock(), 17 * 3600.0);
+        block_found, 17 * 3600.0);
     Block expected = left.block;
     ByteOf(expected, 3) = static_cast<std::uint8_t>(left.record.capital() % 256);
     ByteOf(expected, 4) = static_cast<std::uint8_t>(left.record.capital() / 256);
