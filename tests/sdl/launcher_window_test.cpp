@@ -90,7 +90,8 @@ class LauncherWindow : public ::testing::Test {
 
   // Runs the game in a window at scale 1; at each wait for a key, on_keys
   // sees the machine and the window.
-  int Play(const std::function<void(platform::Machine&, platform::sdl::SdlFrontEnd&)>& on_keys) {
+  int Play(const std::function<void(platform::Machine&, platform::sdl::SdlFrontEnd&)>& on_keys,
+           std::string_view scale = "1") {
     const std::string data = dir.path().string();
     driver::WindowRunPlace place;
     place.program_name = "korindel-play";
@@ -101,7 +102,9 @@ class LauncherWindow : public ::testing::Test {
     };
     const driver::RunOutput output{[this](std::string_view text) { out += text; },
                                    [this](std::string_view text) { err += text; }};
-    return driver::RunWindowGame({"--dir", data, "--scale", "1"}, registry, place, output);
+    std::vector<std::string_view> args = {"--dir", data};
+    if (!scale.empty()) args.insert(args.end(), {"--scale", scale});
+    return driver::RunWindowGame(args, registry, place, output);
   }
 
   state::HandoffFile Handoff() const { return state::HandoffFile(dir.path() / "handoff.bin"); }
@@ -181,6 +184,44 @@ TEST_F(LauncherWindow, TheWindowShowsWhatTheHeadlessScreenshotShows) {
   ASSERT_EQ(window_pixels.height, headless.image.height);
   ASSERT_TRUE(headless.cursor.visible);
   EXPECT_EQ(DifferingPixels(window_pixels, headless.image, headless.cursor), 0);
+}
+
+TEST_F(LauncherWindow, At4To3EveryWindowPixelShowsItsNearestScreenPixel) {
+  platform::ScreenImage window_pixels;
+  platform::ScreenImage screenshot;
+  platform::CursorState cursor;
+  bool typed = false;
+  EXPECT_EQ(Play(
+                [&](platform::Machine& machine, platform::sdl::SdlFrontEnd& front_end) {
+                  if (!platform::ScreenShows(machine.video(), kNamePrompt)) return;
+                  if (!typed) {  // a change drawn on its own, then looked at
+                    PushText("Lucy");
+                    typed = true;
+                    return;
+                  }
+                  window_pixels = front_end.CaptureWindow(machine);
+                  screenshot = platform::RenderScreen(machine.video(), 1, 0);
+                  cursor = machine.video().cursor();
+                  PushQuit();
+                },
+                ""),
+            driver::kWindowExitDone)
+      << err;
+  ASSERT_GT(window_pixels.width, 0);
+  EXPECT_EQ(window_pixels.width * 3, window_pixels.height * 4);
+  int differing = 0;
+  for (int y = 0; y < window_pixels.height; ++y) {
+    for (int x = 0; x < window_pixels.width; ++x) {
+      const int screen_x = x * screenshot.width / window_pixels.width;
+      const int screen_y = y * screenshot.height / window_pixels.height;
+      const bool cursor_line = screen_y / 16 == cursor.row && screen_x / 8 == cursor.column &&
+                               screen_y % 16 >= 13 && screen_y % 16 <= 14;
+      if (!cursor_line && !(window_pixels.at(x, y) == screenshot.at(screen_x, screen_y))) {
+        ++differing;
+      }
+    }
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 TEST_F(LauncherWindow, ANewPlayerTypesNameAgeAndSexAndChapterOneIsNext) {
