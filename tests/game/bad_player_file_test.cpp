@@ -165,3 +165,23 @@ TEST_F(WholeGame, ALevelOfSeventySevenInTheRecordPlaysChapterThreeAsLevelFive) {
 
 }  // namespace
 }  // namespace korindel::game
+
+namespace korindel::game {
+namespace {
+
+// Stray bytes after the last whole record belong to no one: a returning
+// player's save leaves them as they are.
+TEST_F(WholeGame, StrayBytesAfterTheLastRecordOutliveAReturningPlayersSave) {
+  state::PlayerRecord tom = state::PlayerRecord::Fresh("Tom", 1, 9, 'M');
+  tom.set_chapters_done(1);
+  tom.set_chapter_one_result(100);
+  journey.StoreFile(RecordThen(tom, Noise(20, 3)));
+  const Stage left{{1, 0, 224, 46, 1, 9, 'M', 0, 0, 'C', 0, 0, 0, 0, 0, '9'}, tom};
+  PlayChapter(2, ComeBack("Tom", left), Closing::kStop);
+  const auto bytes = journey.FileBytes();
+  ASSERT_EQ(bytes.size(), 36u + 20u);
+  EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + 36, bytes.end()), Noise(20, 3));
+}
+
+}  // namespace
+}  // namespace korindel::game
