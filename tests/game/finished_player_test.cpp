@@ -3,6 +3,7 @@
 // nothing), and starting again from scratch.
 #include <gtest/gtest.h>
 
+#include "driver/prepare_handoff.h"
 #include "tests/game/stages.h"
 
 namespace korindel::game {
@@ -111,6 +112,33 @@ TEST_F(FinishedPlayer, StartsAgainFromScratchAndTheFirstChapterIsSaved) {
   const Stage one = PlayChapter(1, {again.report.handoff, fresh}, Closing::kStop);
   EXPECT_EQ(journey.Record(1).chapters_done(), 1);
   EXPECT_EQ(ByteOf(one.block, 16), '9');
+}
+
+}  // namespace
+}  // namespace korindel::game
+
+namespace korindel::game {
+namespace {
+
+// DISABLED: korindel-play starts each game with byte 9 as the last game left
+// it (driver/prepare_handoff.cpp, PrepareHandoffForPlay). After a finished
+// player has said no to starting again, every later game on this computer,
+// weeks later and for any child, plays as the Champion and saves nothing:
+// a new player's chapter one is never recorded. A PC switched off and on
+// again would have forgotten the flag. Left to the driver's owner to decide.
+TEST_F(FinishedPlayer, DISABLED_ANewPlayerNextWeekHasTheirFirstChapterSaved) {
+  const auto declined = journey.Play(SignIn("Tom") + Wait("Do you want to start again? >") +
+                                         TypedLine("n") + UntilTheNextProgram('0'),
+                                     SwitchedOnBlock(), 17 * 3600.0);
+  ASSERT_EQ(declined.byte(9), 1);
+  // Next week korindel-play starts again on the hand-off file as it was left.
+  state::HandoffBlock kept(declined.report.handoff);
+  driver::PrepareHandoffForPlay(kept);
+  const auto signed_up = journey.Play(game::SignUp("Ann", 10, "g") + UntilTheNextProgram('1'),
+                                      kept.bytes(), 9 * 3600.0);
+  const Stage ann{signed_up.report.handoff, journey.Record(2)};
+  PlayChapter(1, ann, Closing::kStop);
+  EXPECT_EQ(journey.Record(2).chapters_done(), 1);
 }
 
 }  // namespace
