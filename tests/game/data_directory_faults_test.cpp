@@ -167,5 +167,23 @@ TEST(GameDataDirectory, ADirectoryThatCannotBeMadeIsReportedWithItsPlace) {
   EXPECT_EQ(ReadWhole(scratch.path() / "a_file"), "in the way");
 }
 
+// A plain file named HELP where the help folder would go: the help cannot
+// be put in place, the driver says which file and why, and the file and
+// the player file stay as they were.
+TEST(GameDataDirectory, AFileNamedHelpInTheWayOfTheHelpFolderIsNamedAndKept) {
+  testing::TemporaryDirectory scratch;
+  const fs::path shipped = scratch.path() / "shipped";
+  const fs::path player = scratch.path() / "korindel";
+  fs::create_directories(shipped / "HELP");
+  WriteFile(shipped / "HELP" / "KORINDEL.HLP", "the game's help");
+  fs::create_directory(player);
+  WriteFile(player / "HELP", "a note");
+  WriteFile(player / state::PlayerFile::kFileName, std::string(36, 'x'));
+  const std::string message = driver::PrepareDataDirectory(player, {shipped});
+  EXPECT_NE(message.find("cannot copy the help file KORINDEL.HLP"), std::string::npos) << message;
+  EXPECT_EQ(ReadWhole(player / "HELP"), "a note");
+  EXPECT_EQ(ReadWhole(player / state::PlayerFile::kFileName), std::string(36, 'x'));
+}
+
 }  // namespace
 }  // namespace korindel::game
