@@ -35,11 +35,10 @@ void HandoffFile::Changed() {
   const bool written = ::write(fd, bytes().data(), kSize) == kSize && ::fsync(fd) == 0;
   ::close(fd);
   std::error_code error;
-  if (written) {
-    std::filesystem::rename(temporary, path_, error);
-  } else {
-    std::filesystem::remove(temporary, error);
-  }
+  if (written) std::filesystem::rename(temporary, path_, error);
+  // Not written, or nowhere to go (a folder in the file's place): leave no
+  // half-made file lying in the player's directory.
+  if (!written || error) std::filesystem::remove(temporary, error);
 }
 
 }  // namespace korindel::state

@@ -83,6 +83,7 @@ TEST(GameDataDirectory, AFolderInPlaceOfTheHandoffFileIsLeftAloneAndTheGamePlays
   EXPECT_EQ(result.byte(16), '1');
   EXPECT_EQ(journey.Record(1), state::PlayerRecord::Fresh("Tom", 1, 9, 'M'));
   EXPECT_EQ(ReadWhole(folder / "kept"), "a child's drawing");
+  EXPECT_FALSE(fs::exists(folder.string() + ".new"));
 }
 
 // korindel.dat that is a folder: the sign-in stops with the error named on
