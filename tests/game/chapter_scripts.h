@@ -86,6 +86,7 @@ inline std::string CottageWalk(const Player& player) {
   static constexpr Stop kStops[] = {
       {{145, 70}, "O"}, {{85, 40}, "ET"},    {{60, 25}, "."},   {{160, 90}, "."}, {{140, 70}, "O"},
       {{75, 90}, "O"},  {{30, 70}, "ETEOT"}, {{60, 40}, "EOT"}, {{105, 90}, "."}, {{240, 75}, ""}};
+  // The driver's clock starts half a tick before the harness's: the same tick.
   episode1::CottageHarness walker(ChapterClock(1) + 0.5 / platform::kTicksPerSecond, player.level,
                                   player.sex, player.champion);
   walker.EnterFromTheOpening();
@@ -102,6 +103,8 @@ inline std::string CottageWalk(const Player& player) {
   return walker.keys_walked;
 }
 
+// Chapter one along its main path, the diary read, the closing question
+// answered.
 inline std::string ChapterOneScript(Closing closing, const Player& player = {}) {
   return Wait("E=Examine  O=Open  T=Take") + CottageWalk(player) +
          Wait("At last, out of the Inferno!") + Wait("You open it up....") +
