@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "platform/sdl/display_picture.h"
 #include "platform/sdl/key_translation.h"
@@ -58,6 +59,12 @@ struct SdlFrontEnd::Parts {
   static SdlWindow Opened(const SubsystemHandle& events, const char* title,
                           const WindowOptions& options) {
     if (!events.started()) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+    // Without a display SDL falls back on a window nobody can see; only a
+    // run that asks for one (SDL_VIDEODRIVER) gets it.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+      throw std::runtime_error("no display to open the window on (DISPLAY is not set)");
+    }
     return SdlWindow(title, options.scale, options.fullscreen);
   }
 
