@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "platform/sdl/display_picture.h"
-#include "platform/sdl/key_translation.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_window.h"
-#include "platform/sdl/typematic.h"
+#include "platform/sdl/window_keyboard.h"
 #include "platform/stop_running.h"
 
 namespace korindel::platform::sdl {
@@ -38,8 +38,6 @@ constexpr double kPollEvents_ms = 4.0;
 // How often the sound is fed while it plays.
 constexpr double kFeedSound_ms = 20.0;
 constexpr double kLongestWait_ms = 100.0;
-
-constexpr SDL_Keycode kMuteKey = SDLK_F12;
 
 }  // namespace
 
@@ -70,52 +68,6 @@ struct SdlFrontEnd::Parts {
 
   double NowMs() const { return Milliseconds(std::chrono::steady_clock::now() - started).count(); }
 
-  void Push(Machine& machine, KeyPress key, Uint32 event_ticks) {
-    if (machine.keys().Push(key) && !key_waiting_since_ticks) key_waiting_since_ticks = event_ticks;
-  }
-
-  void HandleKeyDown(Machine& machine, const SDL_KeyboardEvent& event) {
-    const SDL_Keycode keycode = event.keysym.sym;
-    const Uint16 modifiers = event.keysym.mod;
-    const int key_id = event.keysym.scancode;
-    const auto key = KeyForKeyDown(keycode, modifiers);
-    if (event.repeat != 0) {
-      // The host's own repeat: ours is the PC's. A character key's repeat
-      // also brings a text event, which goes the same way.
-      swallow_next_text = !key && (keycode & SDLK_SCANCODE_MASK) == 0;
-      return;
-    }
-    swallow_next_text = false;
-    if ((keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER) && (modifiers & KMOD_ALT) != 0) {
-      window.ToggleFullscreen();
-      return;
-    }
-    if (keycode == kMuteKey) {
-      audio.ToggleMute();
-      return;
-    }
-    typematic.ReleaseAll();
-    text_key.reset();
-    if (key) {
-      Push(machine, *key, event.timestamp);
-      typematic.Press(key_id, *key, NowMs());
-    } else {
-      text_key = key_id;
-      text_key_down_ms = NowMs();
-    }
-  }
-
-  void HandleText(Machine& machine, const SDL_TextInputEvent& event) {
-    if (swallow_next_text) {
-      swallow_next_text = false;
-      return;
-    }
-    const std::vector<KeyPress> keys = KeysForText(event.text);
-    for (const KeyPress key : keys) Push(machine, key, event.timestamp);
-    if (text_key && keys.size() == 1) typematic.Press(*text_key, keys.front(), text_key_down_ms);
-    text_key.reset();
-  }
-
   void Handle(Machine& machine, const SDL_Event& event) {
     switch (event.type) {
       case SDL_QUIT:
@@ -123,19 +75,27 @@ struct SdlFrontEnd::Parts {
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) closing = true;
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) typematic.ReleaseAll();
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) keyboard.FocusLost();
         window.Invalidate();
         must_redraw = true;
         break;
       case SDL_KEYDOWN:
-        HandleKeyDown(machine, event.key);
+        switch (keyboard.KeyDown(event.key, machine.keys(), NowMs())) {
+          case WindowRequest::kToggleFullscreen:
+            window.ToggleFullscreen();
+            break;
+          case WindowRequest::kToggleMute:
+            audio.ToggleMute();
+            break;
+          case WindowRequest::kNone:
+            break;
+        }
         break;
       case SDL_KEYUP:
-        typematic.Release(event.key.keysym.scancode);
-        if (text_key == event.key.keysym.scancode) text_key.reset();
+        keyboard.KeyUp(event.key);
         break;
       case SDL_TEXTINPUT:
-        HandleText(machine, event.text);
+        keyboard.Text(event.text, machine.keys());
         break;
       default:
         break;
@@ -145,7 +105,7 @@ struct SdlFrontEnd::Parts {
   void HandlePending(Machine& machine) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) Handle(machine, event);
-    for (const KeyPress key : typematic.Due(NowMs())) Push(machine, key, SDL_GetTicks());
+    keyboard.Repeat(machine.keys(), NowMs());
     last_events_ms = NowMs();
   }
 
@@ -181,12 +141,13 @@ struct SdlFrontEnd::Parts {
     ApplyDisplayMoment(picture, video, moment);
     window.Show(picture);
     if (timings.first_picture_ms < 0) timings.first_picture_ms = NowMs();
-    if (key_waiting_since_ticks && state.generation != shown.generation) {
-      const double latency_ms = SDL_GetTicks() - *key_waiting_since_ticks;
+    if (const auto typed_ticks = keyboard.typed_since_ticks();
+        typed_ticks && state.generation != shown.generation) {
+      const double latency_ms = SDL_GetTicks() - *typed_ticks;
       ++timings.keys_shown;
       timings.total_key_to_picture_ms += latency_ms;
       timings.longest_key_to_picture_ms = std::max(timings.longest_key_to_picture_ms, latency_ms);
-      key_waiting_since_ticks.reset();
+      keyboard.PictureShown();
     }
     shown = state;
     must_redraw = false;
@@ -211,7 +172,7 @@ struct SdlFrontEnd::Parts {
     wait_ms =
         std::min(wait_ms, BlinkClock::NextChange_ms(now_ms, has_blinking_cells, cursor_matters) -
                               now_ms + 1.0);
-    if (const auto repeat_ms = typematic.next_due_ms()) {
+    if (const auto repeat_ms = keyboard.next_repeat_ms()) {
       wait_ms = std::min(wait_ms, *repeat_ms - now_ms);
     }
     if (audio.Busy(machine.speaker(), clock_s)) wait_ms = std::min(wait_ms, kFeedSound_ms);
@@ -236,7 +197,7 @@ struct SdlFrontEnd::Parts {
   SubsystemHandle events;
   SdlWindow window;
   SdlAudio audio;
-  Typematic typematic;
+  WindowKeyboard keyboard;
   std::function<void(Machine&)> keys_wanted;
 
   PictureState shown;
@@ -248,12 +209,8 @@ struct SdlFrontEnd::Parts {
   bool has_blinking_cells = false;
   std::uint64_t blink_checked_generation = ~std::uint64_t{0};
   bool closing = false;
-  bool swallow_next_text = false;
-  std::optional<int> text_key;  // a character key down whose text is still to come
-  double text_key_down_ms = 0.0;
   double last_events_ms = 0.0;
   int polls_since_wait = 0;
-  std::optional<Uint32> key_waiting_since_ticks;  // a typed key not yet seen on the screen
   WindowTimings timings;
 };
 
