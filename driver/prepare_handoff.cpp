@@ -22,11 +22,7 @@ void PrepareHandoff(state::HandoffBlock& block, int dispatch_code, bool champion
 }
 
 void PrepareHandoffForPlay(state::HandoffBlock& block) {
-  // A file block rewrites itself on each write: touch only what differs.
-  if (block.Read(kDriveByte) != kDataDriveLetter) block.Write(kDriveByte, kDataDriveLetter);
-  if (block.Read(state::HandoffBlock::kDispatchByte) != common::kDispatchLauncher) {
-    block.Write(state::HandoffBlock::kDispatchByte, common::kDispatchLauncher);
-  }
+  PrepareHandoff(block, common::kDispatchLauncher, /*champion=*/false);
 }
 
 }  // namespace korindel::driver

@@ -14,9 +14,11 @@ inline constexpr int kDataDriveLetter = 'C';
 // player file, and byte 9, 1 for Champion mode.
 void PrepareHandoff(state::HandoffBlock& block, int dispatch_code, bool champion);
 
-// The block as the player's game starts it: byte 16 the launcher, byte 10
-// the drive 'C'; every other byte, the Champion flag in byte 9 among them,
-// as the last game left it.
+// The block as the player's game starts it, as a PC just switched on held
+// it: byte 16 the launcher, byte 10 the drive 'C', every other byte 0. So
+// the Champion flag (byte 9) of a finished player who would not start
+// again lasts for that sitting only, as it did on the PC, and the next
+// child's chapters are saved.
 void PrepareHandoffForPlay(state::HandoffBlock& block);
 
 }  // namespace korindel::driver

@@ -38,9 +38,9 @@ inline constexpr int kWindowExitFailed = 1;
 inline constexpr int kWindowExitUsage = 2;
 
 // korindel-play: the whole game in one window. Prepares the data directory
-// and the hand-off block (byte 16 '0', byte 10 the drive 'C', byte 9 as it
-// was), then runs the program byte 16 names, one after another, until byte
-// 16 is '9'. Closing the window abandons the game: byte 16 becomes '9'.
+// and the hand-off block as a PC just switched on (byte 16 '0', byte 10 the
+// drive 'C', the rest 0), then runs the program byte 16 names, one after
+// another, until byte 16 is '9'. Closing the window abandons the game: byte 16 becomes '9'.
 int RunWindowGame(const std::vector<std::string_view>& args, const ProgramRegistry& registry,
                   const WindowRunPlace& place, const RunOutput& output);
 

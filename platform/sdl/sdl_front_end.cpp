@@ -48,21 +48,23 @@ struct SdlFrontEnd::Parts {
       : options(window_options),
         warn(std::move(warn_with)),
         started(start),
-        events(SDL_INIT_VIDEO | SDL_INIT_EVENTS),
+        events(VideoOnARealDisplay()),
         window(Opened(events, title, window_options)),
         audio(window_options.muted, window_options.volume_percent, warn) {
     SDL_StartTextInput();
   }
 
+  // The displays a window may open on: the desktop's or the console's.
+  // Left to itself SDL may fall back on a window nobody can see (and does
+  // so now and then even with a display there); SDL_VIDEODRIVER still decides.
+  static Uint32 VideoOnARealDisplay() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
+    return SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+  }
+
   static SdlWindow Opened(const SubsystemHandle& events, const char* title,
                           const WindowOptions& options) {
     if (!events.started()) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
-    // Without a display SDL falls back on a window nobody can see; only a
-    // run that asks for one (SDL_VIDEODRIVER) gets it.
-    const std::string driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
-      throw std::runtime_error("no display to open the window on (DISPLAY is not set)");
-    }
     return SdlWindow(title, options.scale, options.fullscreen);
   }
 

@@ -38,16 +38,16 @@ TEST_F(ClosingScreenRun, SaysTheAdventureGoesOnAndAKeyStopsTheGame) {
   EXPECT_EQ(report.handoff[15], '9');
 }
 
-TEST(PrepareHandoffForPlay, StartsTheLauncherOnDriveCAndLeavesTheRestAlone) {
+TEST(PrepareHandoffForPlay, StartsAsAPcSwitchedOnWithTheLauncherOnDriveC) {
   state::HandoffBlock block;
-  block.Write(9, 1);
+  block.Write(9, 1);  // a finished player's Champion flag from the last sitting
   block.Write(16, '4');
   block.Write(3, 224);
   PrepareHandoffForPlay(block);
-  EXPECT_EQ(block.Read(16), '0');
-  EXPECT_EQ(block.Read(10), 'C');
-  EXPECT_EQ(block.Read(9), 1);
-  EXPECT_EQ(block.Read(3), 224);
+  state::HandoffBlock::Bytes expected{};
+  expected[9] = 'C';
+  expected[15] = '0';
+  EXPECT_EQ(block.bytes(), expected);
 }
 
 }  // namespace

@@ -225,6 +225,7 @@ TEST_F(LauncherWindow, At4To3EveryWindowPixelShowsItsNearestScreenPixel) {
 }
 
 TEST_F(LauncherWindow, ANewPlayerTypesNameAgeAndSexAndChapterOneIsNext) {
+  Handoff().Write(9, 1);  // the last sitting's Champion flag is gone, as at switching on
   int answered = 0;
   const char* const prompts[] = {kNamePrompt, "How old are you?", "Are you a Boy or a Girl?"};
   const char* const answers[] = {"Lucy", "10", "g"};
@@ -249,6 +250,7 @@ TEST_F(LauncherWindow, ANewPlayerTypesNameAgeAndSexAndChapterOneIsNext) {
   EXPECT_EQ(seen.player_file.substr(0, 4), "Lucy");
   EXPECT_EQ(Handoff().Read(16), '9');
   EXPECT_EQ(Handoff().Read(10), 'C');
+  EXPECT_EQ(Handoff().Read(9), 0);
   // The data directory was made for the player, with the game's help file.
   EXPECT_TRUE(fs::exists(dir.path() / "HELP" / "KORINDEL.HLP"));
 }
@@ -256,7 +258,6 @@ TEST_F(LauncherWindow, ANewPlayerTypesNameAgeAndSexAndChapterOneIsNext) {
 TEST_F(LauncherWindow, ClosingTheWindowAbandonsTheGameAndKeepsThePlayerFile) {
   const std::string record = "Amy" + std::string(33, ' ');
   dir.Write("korindel.dat", record);
-  Handoff().Write(9, 1);  // a Champion from an earlier game stays one
   EXPECT_EQ(Play([&](platform::Machine& machine, platform::sdl::SdlFrontEnd&) {
               if (platform::ScreenShows(machine.video(), kNamePrompt)) PushQuit();
             }),
@@ -264,7 +265,6 @@ TEST_F(LauncherWindow, ClosingTheWindowAbandonsTheGameAndKeepsThePlayerFile) {
       << err;
   EXPECT_EQ(seen.dispatch_code, 0);
   EXPECT_EQ(Handoff().Read(16), '9');
-  EXPECT_EQ(Handoff().Read(9), 1);
   EXPECT_EQ(dir.Read("korindel.dat"), record);
 }
 
