@@ -120,13 +120,10 @@ TEST_F(FinishedPlayer, StartsAgainFromScratchAndTheFirstChapterIsSaved) {
 namespace korindel::game {
 namespace {
 
-// DISABLED: korindel-play starts each game with byte 9 as the last game left
-// it (driver/prepare_handoff.cpp, PrepareHandoffForPlay). After a finished
-// player has said no to starting again, every later game on this computer,
-// weeks later and for any child, plays as the Champion and saves nothing:
-// a new player's chapter one is never recorded. A PC switched off and on
-// again would have forgotten the flag. Left to the driver's owner to decide.
-TEST_F(FinishedPlayer, DISABLED_ANewPlayerNextWeekHasTheirFirstChapterSaved) {
+// A finished player's Champion flag lasts the sitting only: korindel-play
+// starts the next game as a PC switched on, so a new child's chapters are
+// saved.
+TEST_F(FinishedPlayer, ANewPlayerNextWeekHasTheirFirstChapterSaved) {
   const auto declined = journey.Play(SignIn("Tom") + Wait("Do you want to start again? >") +
                                          TypedLine("n") + UntilTheNextProgram('0'),
                                      SwitchedOnBlock(), 17 * 3600.0);
