@@ -64,7 +64,7 @@ std::vector<fs::path> ShippedDataDirectories(const fs::path& program) {
   return places;
 }
 
-std::string PrepareDataDirectory(const fs::path& directory, const std::vector<fs::path>& shipped) {
+std::string MakeDataDirectory(const fs::path& directory) {
   std::error_code error;
   if (!fs::is_directory(directory, error)) {
     if (directory.has_parent_path()) fs::create_directories(directory.parent_path(), error);
@@ -73,6 +73,11 @@ std::string PrepareDataDirectory(const fs::path& directory, const std::vector<fs
     }
     fs::permissions(directory, fs::perms::owner_all, fs::perm_options::replace, error);
   }
+  return {};
+}
+
+std::string CopyHelpFiles(const fs::path& directory, const std::vector<fs::path>& shipped) {
+  std::error_code error;
   for (const fs::path& place : shipped) {
     const auto source = HelpFolderIn(place);
     if (!source) continue;

@@ -24,10 +24,15 @@ std::filesystem::path RunningProgram();
 // then the place the game was built to be installed in.
 std::vector<std::filesystem::path> ShippedDataDirectories(const std::filesystem::path& program);
 
-// Makes the data directory (only its owner may enter a new one) and copies
-// into its HELP folder each shipped help file it lacks; a help file that is
-// there already is kept as it is. Gives what went wrong, or "" when all is well.
-std::string PrepareDataDirectory(const std::filesystem::path& directory,
-                                 const std::vector<std::filesystem::path>& shipped);
+// Makes the data directory (only its owner may enter a new one). Gives what
+// went wrong, or "" when all is well.
+std::string MakeDataDirectory(const std::filesystem::path& directory);
+
+// Copies into the data directory's HELP folder each shipped help file it
+// lacks; a help file that is there already is kept as it is. Gives what went
+// wrong, or "" when all is well: the game plays on without help (F1 then
+// says there is none), so this is only worth a warning.
+std::string CopyHelpFiles(const std::filesystem::path& directory,
+                          const std::vector<std::filesystem::path>& shipped);
 
 }  // namespace korindel::driver

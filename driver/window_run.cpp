@@ -49,11 +49,14 @@ std::optional<std::filesystem::path> ReadyDataDirectory(const WindowCommand& com
                ": there is no home directory to keep the player file in; give --dir DIR\n");
     return std::nullopt;
   }
-  const std::string problem =
-      PrepareDataDirectory(*directory, ShippedDataDirectories(place.program));
+  const std::string problem = MakeDataDirectory(*directory);
   if (!problem.empty()) {
     output.err(std::string(place.program_name) + ": " + problem + "\n");
     return std::nullopt;
+  }
+  const std::string help_problem = CopyHelpFiles(*directory, ShippedDataDirectories(place.program));
+  if (!help_problem.empty()) {
+    output.err(std::string(place.program_name) + ": " + help_problem + "; playing without help\n");
   }
   return directory;
 }

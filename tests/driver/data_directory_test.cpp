@@ -60,7 +60,8 @@ class DataDirectory : public ::testing::Test {
 };
 
 TEST_F(DataDirectory, ANewDirectoryIsTheOwnersAloneAndGetsTheHelpFiles) {
-  EXPECT_EQ(PrepareDataDirectory(player(), {scratch.path() / "nowhere", shipped()}), "");
+  EXPECT_EQ(MakeDataDirectory(player()), "");
+  EXPECT_EQ(CopyHelpFiles(player(), {scratch.path() / "nowhere", shipped()}), "");
   struct stat status {};
   ASSERT_EQ(::stat(player().c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0700u);
@@ -72,7 +73,8 @@ TEST_F(DataDirectory, HelpFilesThatAreThereAreKeptAndOnlyMissingOnesCopied) {
   fs::create_directories(player() / "help");
   scratch.Write("home/korindel/help/korindel.hlp", "the family's own help");
   fs::permissions(player(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
-  EXPECT_EQ(PrepareDataDirectory(player(), {shipped()}), "");
+  EXPECT_EQ(MakeDataDirectory(player()), "");
+  EXPECT_EQ(CopyHelpFiles(player(), {shipped()}), "");
   EXPECT_EQ(scratch.Read("home/korindel/help/korindel.hlp"), "the family's own help");
   EXPECT_EQ(scratch.Read("home/korindel/help/MAP.HLP"), "the map's help");
   EXPECT_FALSE(fs::exists(player() / "HELP"));
@@ -83,8 +85,7 @@ TEST_F(DataDirectory, HelpFilesThatAreThereAreKeptAndOnlyMissingOnesCopied) {
 TEST_F(DataDirectory, APlainFileInTheWayIsReported) {
   fs::create_directories(player().parent_path());
   scratch.Write("home/korindel", "not a directory");
-  EXPECT_NE(PrepareDataDirectory(player(), {shipped()}).find("cannot make the data directory"),
-            std::string::npos);
+  EXPECT_NE(MakeDataDirectory(player()).find("cannot make the data directory"), std::string::npos);
 }
 
 TEST(ShippedData, LiesBesideTheProgramFirst) {

@@ -160,7 +160,7 @@ TEST(GameDataDirectory, ADirectoryThatCannotBeMadeIsReportedWithItsPlace) {
   for (const fs::path& place :
        {scratch.path() / "a_file" / "korindel", scratch.path() / "a_file" / "deeper" / "korindel",
         fs::path("/proc/korindel-cannot-be-here")}) {
-    const std::string message = driver::PrepareDataDirectory(place, {});
+    const std::string message = driver::MakeDataDirectory(place);
     EXPECT_NE(message.find("cannot make the data directory " + place.string()), std::string::npos)
         << message;
     EXPECT_FALSE(fs::exists(place));
@@ -169,8 +169,8 @@ TEST(GameDataDirectory, ADirectoryThatCannotBeMadeIsReportedWithItsPlace) {
 }
 
 // A plain file named HELP where the help folder would go: the help cannot
-// be put in place, the driver says which file and why, and the file and
-// the player file stay as they were.
+// be put in place, the driver says which file and why (and plays on
+// without help), and the file and the player file stay as they were.
 TEST(GameDataDirectory, AFileNamedHelpInTheWayOfTheHelpFolderIsNamedAndKept) {
   testing::TemporaryDirectory scratch;
   const fs::path shipped = scratch.path() / "shipped";
@@ -180,7 +180,8 @@ TEST(GameDataDirectory, AFileNamedHelpInTheWayOfTheHelpFolderIsNamedAndKept) {
   fs::create_directory(player);
   WriteFile(player / "HELP", "a note");
   WriteFile(player / state::PlayerFile::kFileName, std::string(36, 'x'));
-  const std::string message = driver::PrepareDataDirectory(player, {shipped});
+  EXPECT_EQ(driver::MakeDataDirectory(player), "");
+  const std::string message = driver::CopyHelpFiles(player, {shipped});
   EXPECT_NE(message.find("cannot copy the help file KORINDEL.HLP"), std::string::npos) << message;
   EXPECT_EQ(ReadWhole(player / "HELP"), "a note");
   EXPECT_EQ(ReadWhole(player / state::PlayerFile::kFileName), std::string(36, 'x'));
