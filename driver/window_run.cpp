@@ -143,6 +143,14 @@ int RunWindowProgram(const std::vector<std::string_view>& args, const ProgramReg
       [&](common::ProgramContext& context) {
         const auto program = registry.Make(dispatch_code);
         if (!program) return false;
+        // The program itself stops without a word when the block names
+        // another one; whoever started it from outside is told why.
+        const int named = context.handoff.Read(state::HandoffBlock::kDispatchByte);
+        if (named != dispatch_code) {
+          output.err(std::string(place.program_name) + ": byte 16 of " + kHandoffFileName + " is " +
+                     std::to_string(named) + ", not " + std::to_string(dispatch_code) + " ('" +
+                     static_cast<char>(dispatch_code) + "'): this program does not run now\n");
+        }
         try {
           program->Run(context);
         } catch (const platform::StopRunning&) {
