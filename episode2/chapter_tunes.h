@@ -1,13 +1,12 @@
 #pragma once
 
-#include <span>
 #include <string_view>
+
+#include "common/tune.h"
 
 namespace korindel::episode2 {
 
-// The chapter's tunes, each a few strings of the PLAY language played one
-// after another.
-using Tune = std::span<const std::string_view>;
+using common::Tune;
 
 namespace tune_strings {
 inline constexpr std::string_view kChapterTitle[] = {

@@ -44,12 +44,11 @@ void LetterFromThePast::PrintCentred(std::string_view text, int row) {
 }
 
 void LetterFromThePast::PlayTune(Tune tune) {
-  for (const std::string_view macro : tune) run_.services().machine().Play(macro);
+  common::PlayTune(run_.services().machine(), tune);
 }
 
 void LetterFromThePast::QueueTune(Tune tune) {
-  run_.services().machine().Play("mb");
-  PlayTune(tune);
+  common::QueueTune(run_.services().machine(), tune);
 }
 
 void LetterFromThePast::ForegroundMusic() {

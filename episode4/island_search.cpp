@@ -38,12 +38,11 @@ void IslandSearch::PrintCentred(std::string_view text, int row) {
 }
 
 void IslandSearch::PlayTune(Tune tune) {
-  for (const std::string_view macro : tune) run_.services().machine().Play(macro);
+  common::PlayTune(run_.services().machine(), tune);
 }
 
 void IslandSearch::QueueTune(Tune tune) {
-  run_.services().machine().Play("mb");
-  PlayTune(tune);
+  common::QueueTune(run_.services().machine(), tune);
 }
 
 void IslandSearch::ForegroundMusic() {
