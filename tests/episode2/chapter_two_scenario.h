@@ -11,6 +11,7 @@
 #include "state/disk.h"
 #include "state/player_file.h"
 #include "tests/episode2/shown_board.h"
+#include "tests/support/player_store.h"
 #include "tests/support/scenario.h"
 #include "tests/support/temporary_directory.h"
 
@@ -108,16 +109,9 @@ class ChapterTwoScenario : public ::testing::Test {
   }
 
   void Store(const std::vector<state::PlayerRecord>& records) {
-    state::DirectoryDisk disk(directory.path());
-    state::PlayerFile file(disk);
-    for (std::size_t i = 0; i < records.size(); ++i) {
-      file.Write(static_cast<int>(i) + 1, records[i]);
-    }
+    korindel::testing::StorePlayers(directory.path(), records);
   }
-  state::PlayerRecord Record(int k) {
-    state::DirectoryDisk disk(directory.path());
-    return state::PlayerFile(disk).Read(k);
-  }
+  state::PlayerRecord Record(int k) { return korindel::testing::StoredPlayer(directory.path(), k); }
 
   bool PlayerFileExists() const {
     return std::filesystem::exists(directory.path() / state::PlayerFile::kFileName);

@@ -9,6 +9,7 @@
 #include "launcher/launcher.h"
 #include "state/disk.h"
 #include "state/player_file.h"
+#include "tests/support/player_store.h"
 #include "tests/support/scenario.h"
 #include "tests/support/temporary_directory.h"
 
@@ -32,15 +33,9 @@ class SignInScenario : public ::testing::Test {
     std::ifstream in(directory.path() / state::PlayerFile::kFileName, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
-  PlayerRecord Record(int k) {
-    state::DirectoryDisk disk(directory.path());
-    return state::PlayerFile(disk).Read(k);
-  }
+  PlayerRecord Record(int k) { return testing::StoredPlayer(directory.path(), k); }
   void Store(const std::vector<PlayerRecord>& records) {
-    state::DirectoryDisk disk(directory.path());
-    state::PlayerFile file(disk);
-    for (std::size_t i = 0; i < records.size(); ++i)
-      file.Write(static_cast<int>(i) + 1, records[i]);
+    testing::StorePlayers(directory.path(), records);
   }
 
   testing::TemporaryDirectory directory;
