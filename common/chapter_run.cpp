@@ -141,6 +141,14 @@ void ChapterRun::SaveResults(const ChapterPlayer& player,
       graphics_chapter);
 }
 
+void ChapterRun::HandOnCapital(int capital) {
+  constexpr int kCapitalLowByte = 3;
+  constexpr int kCapitalHighByte = 4;
+  const int handed_on = std::max(capital, 0);
+  services_.routines().WriteHandoffByte(kCapitalHighByte, handed_on / 256);
+  services_.routines().WriteHandoffByte(kCapitalLowByte, handed_on % 256);
+}
+
 void ChapterRun::HandOnTo(bool carry_on) {
   services_.routines().WriteHandoffByte(
       state::HandoffBlock::kDispatchByte,

@@ -1,4 +1,3 @@
-#include <algorithm>
 
 #include "episode2/chapter_texts.h"
 #include "episode2/letter_from_the_past.h"
@@ -7,8 +6,6 @@
 namespace korindel::episode2 {
 namespace {
 
-constexpr int kCapitalLowByte = 3;
-constexpr int kCapitalHighByte = 4;
 constexpr int kScoreByte = 6;
 constexpr int kChapter = 2;
 
@@ -16,13 +13,8 @@ constexpr int kChapter = 2;
 
 void LetterFromThePast::Accounts() {
   common::UtilityRoutines& routines = run_.services().routines();
-  // The record keeps a capital below nothing as it is; the two bytes cannot
-  // carry it, so the next chapter is handed no money rather than whatever
-  // an older capital left in the low byte.
   const int capital = player_.capital - total_cost_;
-  const int handed_on = std::max(capital, 0);
-  routines.WriteHandoffByte(kCapitalHighByte, handed_on / 256);
-  routines.WriteHandoffByte(kCapitalLowByte, handed_on % 256);
+  run_.HandOnCapital(capital);
   const int score = MovesScore(moves_);
   routines.WriteHandoffByte(kScoreByte, score);
 

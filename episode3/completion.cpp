@@ -10,8 +10,6 @@ namespace {
 
 constexpr int kEscape = 27;
 constexpr int kScoreByte = 14;
-constexpr int kCapitalLowByte = 3;
-constexpr int kCapitalHighByte = 4;
 
 // Bit 5 cleared: y reads as Y.
 bool IsYes(int character) {
@@ -38,11 +36,7 @@ void London::CompleteChapter() {
 
   const int score = LondonScore(state_.days);
   routines.WriteHandoffByte(kScoreByte, score);
-  // A debt cannot travel in two bytes: chapter four then starts with
-  // nothing rather than with a stale low byte. The record keeps the debt.
-  const int handed_on = capital_left < 0 ? 0 : capital_left;
-  routines.WriteHandoffByte(kCapitalLowByte, handed_on % 256);
-  routines.WriteHandoffByte(kCapitalHighByte, handed_on / 256);
+  run_.HandOnCapital(capital_left);
 
   screen_.PrintCentred(18, "Your next task is to decide where to");
   screen_.PrintCentred(19, "look for the Island.");
