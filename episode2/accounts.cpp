@@ -1,4 +1,3 @@
-
 #include "episode2/chapter_texts.h"
 #include "episode2/letter_from_the_past.h"
 #include "state/player_record.h"
