@@ -11,6 +11,7 @@
 #include "state/disk.h"
 #include "state/player_file.h"
 #include "tests/episode2/shown_board.h"
+#include "tests/support/chapter_settings.h"
 #include "tests/support/player_store.h"
 #include "tests/support/scenario.h"
 #include "tests/support/temporary_directory.h"
@@ -82,27 +83,16 @@ class ChapterTwoScenario : public ::testing::Test {
   }
 
   driver::RunSettings BaseSettings() const {
-    driver::RunSettings settings;
-    settings.data_directory = directory.path();
-    settings.output_directory = directory.path();
-    settings.start_dispatch_code = '2';
-    settings.champion = true;
-    return settings;
+    return korindel::testing::ChampionSettings(directory.path(), 2);
   }
   // The settings of a player the launcher handed on: record `record`, the
   // capital and level given, a girl of ten, drive C.
   driver::RunSettings PlayerSettings(int record, int capital, int level) const {
     driver::RunSettings settings = BaseSettings();
     settings.champion = false;
-    state::HandoffBlock::Bytes bytes{};
-    bytes[0] = static_cast<std::uint8_t>(record % 256);
-    bytes[1] = static_cast<std::uint8_t>(record / 256);
-    bytes[2] = static_cast<std::uint8_t>(capital % 256);
-    bytes[3] = static_cast<std::uint8_t>(capital / 256);
-    bytes[4] = static_cast<std::uint8_t>(level);
+    state::HandoffBlock::Bytes bytes = korindel::testing::HandedOnBlock(record, capital, level);
     bytes[5] = 10;  // the age
     bytes[6] = 'F';
-    bytes[9] = 'C';
     bytes[10] = 1;
     settings.start_handoff = bytes;
     return settings;

@@ -11,6 +11,7 @@
 #include "episode3/chapter_three.h"
 #include "state/disk.h"
 #include "state/player_file.h"
+#include "tests/support/chapter_settings.h"
 #include "tests/support/player_store.h"
 #include "tests/support/scenario.h"
 #include "tests/support/temporary_directory.h"
@@ -59,28 +60,17 @@ class LondonScenario : public ::testing::Test {
     return korindel::testing::PlayScenario(chapter_three_only, script, settings);
   }
   driver::RunSettings BaseSettings() const {
-    driver::RunSettings settings;
-    settings.data_directory = directory.path();
-    settings.output_directory = directory.path();
-    settings.start_dispatch_code = '3';
-    settings.champion = true;
-    return settings;
+    return korindel::testing::ChampionSettings(directory.path(), 3);
   }
   // The settings of a player the launcher handed on: record `record`,
   // the capital and level given, a boy, drive C.
   driver::RunSettings PlayerSettings(int record, int capital, int level) const {
     driver::RunSettings settings = BaseSettings();
     settings.champion = false;
-    state::HandoffBlock::Bytes bytes{};
-    bytes[0] = static_cast<std::uint8_t>(record % 256);
-    bytes[1] = static_cast<std::uint8_t>(record / 256);
-    bytes[2] = static_cast<std::uint8_t>(capital % 256);
-    bytes[3] = static_cast<std::uint8_t>(capital / 256);
-    bytes[4] = static_cast<std::uint8_t>(level);
+    state::HandoffBlock::Bytes bytes = korindel::testing::HandedOnBlock(record, capital, level);
     bytes[5] = 60;  // chapter two's score
     bytes[6] = 'M';
     bytes[7] = 2;
-    bytes[9] = 'C';
     bytes[10] = 5;
     settings.start_handoff = bytes;
     return settings;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "common/program.h"
+#include "driver/script_runner.h"
+#include "state/handoff_block.h"
+
+namespace korindel::testing {
+
+// A headless run of one chapter in the directory, as the Champion.
+inline driver::RunSettings ChampionSettings(const std::filesystem::path& directory, int chapter) {
+  driver::RunSettings settings;
+  settings.data_directory = directory;
+  settings.output_directory = directory;
+  settings.start_dispatch_code = common::DispatchCodeOfChapter(chapter);
+  settings.champion = true;
+  return settings;
+}
+
+// The block as the launcher hands a player on: the record number, the
+// capital and the level, drive C; a test adds the other bytes it needs.
+inline state::HandoffBlock::Bytes HandedOnBlock(int record, int capital, int level) {
+  state::HandoffBlock::Bytes bytes{};
+  bytes[0] = static_cast<std::uint8_t>(record % 256);
+  bytes[1] = static_cast<std::uint8_t>(record / 256);
+  bytes[2] = static_cast<std::uint8_t>(capital % 256);
+  bytes[3] = static_cast<std::uint8_t>(capital / 256);
+  bytes[4] = static_cast<std::uint8_t>(level);
+  bytes[9] = 'C';
+  return bytes;
+}
+
+}  // namespace korindel::testing
