@@ -1,21 +1,12 @@
 #include "driver/headless_command.h"
 
-#include <charconv>
 #include <cstdio>
 #include <memory>
 
+#include "driver/whole_number.h"
+
 namespace korindel::driver {
 namespace {
-
-std::optional<int> Number(std::string_view text, int least, int most) {
-  int value = 0;
-  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || stop != text.data() + text.size() || value < least ||
-      value > most) {
-    return std::nullopt;
-  }
-  return value;
-}
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rb"),
@@ -37,9 +28,9 @@ HeadlessOptionsOrError Error(std::string message) {
 
 std::optional<double> ParseTimeOfDay(std::string_view text) {
   if (text.size() != 8 || text[2] != ':' || text[5] != ':') return std::nullopt;
-  const auto hours = Number(text.substr(0, 2), 0, 23);
-  const auto minutes = Number(text.substr(3, 2), 0, 59);
-  const auto seconds = Number(text.substr(6, 2), 0, 59);
+  const auto hours = WholeNumber(text.substr(0, 2), 0, 23);
+  const auto minutes = WholeNumber(text.substr(3, 2), 0, 59);
+  const auto seconds = WholeNumber(text.substr(6, 2), 0, 59);
   if (!hours || !minutes || !seconds) return std::nullopt;
   return *hours * 3600.0 + *minutes * 60.0 + *seconds;
 }
@@ -75,7 +66,7 @@ HeadlessOptionsOrError ParseHeadlessOptions(const std::vector<std::string_view>&
         return Error("--clock wants a time of day HH:MM:SS, not '" + std::string(value) + "'");
       options.settings.start_clock_s = *start_s;
     } else {
-      const auto digit = Number(value, 0, 9);
+      const auto digit = WholeNumber(value, 0, 9);
       if (!digit || value.size() != 1) {
         return Error("--start wants a digit 0 to 9, not '" + std::string(value) + "'");
       }

@@ -3,20 +3,18 @@
 // window, or headless under a script (--headless).
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <string_view>
 #include <vector>
 
 #include "driver/game_programs.h"
 #include "driver/headless_command.h"
+#include "driver/standard_streams.h"
 #include "driver/window_run.h"
 
 int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  const korindel::driver::RunOutput output{
-      [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); },
-      [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); }};
+  const korindel::driver::RunOutput output = korindel::driver::StandardStreams();
   if (std::find(args.begin(), args.end(), "--headless") != args.end()) {
     return korindel::driver::RunHeadlessCommand(args, korindel::driver::GamePrograms(), output);
   }

@@ -1,19 +1,9 @@
 #include "driver/window_command.h"
 
-#include <charconv>
+#include "driver/whole_number.h"
 
 namespace korindel::driver {
 namespace {
-
-std::optional<int> Number(std::string_view text, int least, int most) {
-  int value = 0;
-  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || stop != text.data() + text.size() || value < least ||
-      value > most) {
-    return std::nullopt;
-  }
-  return value;
-}
 
 WindowCommandOrError Error(std::string message) {
   return {std::nullopt, std::move(message)};
@@ -60,14 +50,14 @@ WindowCommandOrError ParseWindowCommand(const std::vector<std::string_view>& arg
         if (value.empty()) return Error("--dir needs a directory");
         command.data_directory = std::filesystem::path(value);
       } else if (arg == "--scale") {
-        const auto scale = Number(value, 1, kMostScale);
+        const auto scale = WholeNumber(value, 1, kMostScale);
         if (!scale) {
           return Error("--scale wants a whole number 1 to " + std::to_string(kMostScale) +
                        ", not '" + std::string(value) + "'");
         }
         command.window.scale = *scale;
       } else {
-        const auto volume = Number(value, 0, 100);
+        const auto volume = WholeNumber(value, 0, 100);
         if (!volume) return Error("--volume wants 0 to 100, not '" + std::string(value) + "'");
         command.window.volume_percent = *volume;
       }
