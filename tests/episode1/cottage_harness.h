@@ -38,54 +38,23 @@ inline platform::KeyPress ArrowFor(Facing facing) {
   }
 }
 
-// A test front end that also keeps what the screen showed: each time the
-// program waits (a tune, a pause, a flash) the screen's text is noted when
-// it has changed, so a test can ask for a message that came and went.
-class WatchingFrontEnd final : public platform::FrontEnd {
+// What the screen showed each time the program waited (a tune, a pause, a
+// flash), noted when it had changed, so a test can ask for a message that
+// came and went.
+class ScreenNotes {
  public:
-  explicit WatchingFrontEnd(double start_s) : clock_(start_s) {}
-
-  const platform::Clock& clock() const override { return clock_; }
-  void Idle(platform::Machine& machine) override {
-    if (++idles_ > kIdleLimit) throw testing::ScriptRanOut("the program waited too long");
-    clock_.Advance(1.0 / platform::kTicksPerSecond);
-    Note(machine);
-  }
-  void KeyQueueEmpty(platform::Machine& machine) override {
-    Note(machine);
-    if (on_key_wait_) on_key_wait_(machine);
-    if (keys_.empty()) throw testing::ScriptRanOut("the program asked for a key after the test's");
-    machine.keys().Push(keys_.front());
-    keys_.pop_front();
-  }
-  void Press(platform::KeyPress key) { keys_.push_back(key); }
-  void Press(std::initializer_list<platform::KeyPress> keys) {
-    for (const auto& key : keys) Press(key);
-  }
-  void Type(std::string_view text) {
-    for (const char character : text) Press(testing::Key(character));
-  }
-  void OnKeyWait(std::function<void(const platform::Machine&)> look) {
-    on_key_wait_ = std::move(look);
-  }
-  // Every screen shown since the last call, as UTF-8 text.
-  std::vector<std::string> TakeSeen() { return std::exchange(seen_, {}); }
-
- private:
-  static constexpr long kIdleLimit = 200000;
   void Note(const platform::Machine& machine) {
     const platform::VideoMemory& video = machine.video();
     if (video.generation() == noted_generation_) return;
     noted_generation_ = video.generation();
     seen_.push_back(platform::ScreenAsUtf8(video));
   }
+  // Every screen shown since the last call, as UTF-8 text.
+  std::vector<std::string> TakeSeen() { return std::exchange(seen_, {}); }
 
-  platform::VirtualClock clock_;
-  std::deque<platform::KeyPress> keys_;
-  std::function<void(const platform::Machine&)> on_key_wait_;
+ private:
   std::vector<std::string> seen_;
   std::uint64_t noted_generation_ = 0;
-  long idles_ = 0;
 };
 
 // Chapter one on a test machine, past its start-up: the test drives the
@@ -95,6 +64,7 @@ class CottageHarness {
   explicit CottageHarness(double start_s = 10 * 3600.0, int level = 5, char sex = 'M',
                           bool champion = true)
       : front_end_(start_s) {
+    front_end_.OnEveryWait([this](const platform::Machine& m) { notes_.Note(m); });
     handoff.Write(16, '1');
     player_.name = champion ? "Champion" : "Tom";
     player_.level = level;
@@ -118,12 +88,12 @@ class CottageHarness {
 
   CottageState& state() { return game->state(); }
   platform::Machine& machine() { return machine_; }
-  WatchingFrontEnd& front_end() { return front_end_; }
+  testing::TestFrontEnd& front_end() { return front_end_; }
   // Whether the text was on the screen at some moment since the last ask.
   bool Saw(std::string_view text) { return !ScreensShowing(text).empty(); }
   // The screens seen that showed the text, each as its 25 rows.
   std::vector<std::vector<std::string>> ScreensShowing(std::string_view text) {
-    for (std::string& screen : front_end_.TakeSeen()) seen_.push_back(std::move(screen));
+    for (std::string& screen : notes_.TakeSeen()) seen_.push_back(std::move(screen));
     std::vector<std::vector<std::string>> showing;
     for (const std::string& screen : seen_) {
       if (screen.find(text) == std::string::npos) continue;
@@ -145,7 +115,7 @@ class CottageHarness {
     return 0;
   }
   void ForgetWhatWasSeen() {
-    front_end_.TakeSeen();
+    notes_.TakeSeen();
     seen_.clear();
   }
   // The tones heard since a moment of the clock.
@@ -294,7 +264,8 @@ class CottageHarness {
     return facing == Facing::kUp && p.y < 5;
   }
 
-  WatchingFrontEnd front_end_;
+  testing::TestFrontEnd front_end_;
+  ScreenNotes notes_;
   platform::Machine machine_{front_end_};
   std::vector<std::string> seen_;
   common::ProgramContext context_{machine_, handoff, ".", &disk};

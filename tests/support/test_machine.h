@@ -48,15 +48,17 @@ class TestFrontEnd final : public platform::FrontEnd {
   const platform::Clock& clock() const override { return clock_; }
   platform::VirtualClock& virtual_clock() { return clock_; }
 
-  void Idle(platform::Machine& /*machine*/) override {
+  void Idle(platform::Machine& machine) override {
     if (++idles_ > idle_limit_) {
       throw ScriptRanOut("the program waited " + std::to_string(idle_limit_) +
                          " idle passes without finishing");
     }
     clock_.Advance(1.0 / platform::kTicksPerSecond);
+    if (on_every_wait_) on_every_wait_(machine);
   }
 
   void KeyQueueEmpty(platform::Machine& machine) override {
+    if (on_every_wait_) on_every_wait_(machine);
     if (on_key_wait_) on_key_wait_(machine);
     if (keys_.empty()) throw ScriptRanOut("the program asked for a key after the test's keys");
     machine.keys().Push(keys_.front());
@@ -77,6 +79,12 @@ class TestFrontEnd final : public platform::FrontEnd {
     on_key_wait_ = std::move(look);
   }
 
+  // Called at every idle pass and every key wait, before OnKeyWait's look:
+  // a test can note what the screen showed while a tune or a pause ran.
+  void OnEveryWait(std::function<void(const platform::Machine&)> look) {
+    on_every_wait_ = std::move(look);
+  }
+
   std::size_t keys_left() const { return keys_.size(); }
   long idles() const { return idles_; }
   void set_idle_limit(long limit) { idle_limit_ = limit; }
@@ -85,6 +93,7 @@ class TestFrontEnd final : public platform::FrontEnd {
   platform::VirtualClock clock_;
   std::deque<platform::KeyPress> keys_;
   std::function<void(const platform::Machine&)> on_key_wait_;
+  std::function<void(const platform::Machine&)> on_every_wait_;
   long idles_ = 0;
   long idle_limit_ = kDefaultIdleLimit;
 };
