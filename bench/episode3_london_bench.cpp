@@ -1,12 +1,11 @@
 // How fast chapter three plays headless: a whole chapter by script, the
 // self-advancing menu left to run, and the panel brought back after a visit.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/scripted_runs.h"
 #include "common/error_trap.h"
 #include "common/program_services.h"
 #include "driver/script_runner.h"
@@ -16,10 +15,7 @@
 
 namespace {
 
-using korindel::driver::ParseScript;
 using korindel::driver::ProgramRegistry;
-using korindel::driver::RunOutput;
-using korindel::driver::RunScript;
 using korindel::driver::RunSettings;
 
 constexpr const char* kBriefing =
@@ -48,27 +44,12 @@ constexpr const char* kFindEverything =
 constexpr const char* kMenuRunning = "sleep 120\nend\n";
 
 void RunChapterThree(benchmark::State& state, const std::string& script_text) {
-  const auto script = ParseScript(script_text);
-  const std::filesystem::path directory =
-      std::filesystem::temp_directory_path() / ("korindel-bench-ep3-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(directory);
   RunSettings settings;
-  settings.data_directory = directory;
-  settings.output_directory = directory;
   settings.start_dispatch_code = '3';
   settings.champion = true;
   ProgramRegistry registry;
   registry.Add('3', [] { return std::make_unique<korindel::episode3::ChapterThree>(); });
-  const RunOutput silent{[](std::string_view) {}, [](std::string_view) {}};
-  double virtual_s = 0.0;
-  for (auto _ : state) {
-    const auto report = RunScript(registry, script.steps, settings, silent);
-    virtual_s += report.virtual_s;
-    benchmark::DoNotOptimize(report.handoff);
-  }
-  state.counters["virtual_s_per_wall_s"] =
-      benchmark::Counter(virtual_s, benchmark::Counter::kIsRate);
-  std::filesystem::remove_all(directory);
+  korindel::bench::TimeScriptedRuns(state, registry, script_text, settings);
 }
 
 void BM_LondonFoundByScript(benchmark::State& state) {

@@ -1,19 +1,10 @@
 // How fast a scripted headless run goes: virtual seconds of play per wall second.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <string>
-
-#include "driver/script_runner.h"
+#include "bench/scripted_runs.h"
 #include "tests/driver/tiny_programs.h"
 
 namespace {
-
-using korindel::driver::ParseScript;
-using korindel::driver::RunOutput;
-using korindel::driver::RunScript;
-using korindel::driver::RunSettings;
 
 // A sign-in typed at a typist's pace, a minute of waiting on the clock
 // while the screen is watched, and a look at the graphics screen.
@@ -29,24 +20,7 @@ constexpr const char* kScript =
     "key Esc\n";
 
 void BM_ScriptedRun(benchmark::State& state) {
-  const auto script = ParseScript(kScript);
-  const std::filesystem::path directory =
-      std::filesystem::temp_directory_path() / ("korindel-bench-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(directory);
-  RunSettings settings;
-  settings.data_directory = directory;
-  settings.output_directory = directory;
-  const RunOutput silent{[](std::string_view) {}, [](std::string_view) {}};
-  const auto registry = korindel::driver::tiny::TinyPrograms();
-  double virtual_s = 0.0;
-  for (auto _ : state) {
-    const auto report = RunScript(registry, script.steps, settings, silent);
-    virtual_s += report.virtual_s;
-    benchmark::DoNotOptimize(report.handoff);
-  }
-  state.counters["virtual_s_per_wall_s"] =
-      benchmark::Counter(virtual_s, benchmark::Counter::kIsRate);
-  std::filesystem::remove_all(directory);
+  korindel::bench::TimeScriptedRuns(state, korindel::driver::tiny::TinyPrograms(), kScript, {});
 }
 BENCHMARK(BM_ScriptedRun)->Unit(benchmark::kMillisecond)->UseRealTime();
 
