@@ -11,14 +11,12 @@ constexpr int kDriveByte = 10;
 }  // namespace
 
 void PrepareHandoff(state::HandoffBlock& block, int dispatch_code, bool champion) {
-  for (int k = 1; k <= state::HandoffBlock::kSize; ++k) {
-    int wanted = 0;
-    if (k == kChampionByte && champion) wanted = 1;
-    if (k == kDriveByte) wanted = kDataDriveLetter;
-    if (k == state::HandoffBlock::kDispatchByte) wanted = dispatch_code;
-    // A file block rewrites itself on each write: touch only what differs.
-    if (block.Read(k) != wanted) block.Write(k, wanted);
-  }
+  state::HandoffBlock::Bytes wanted{};
+  if (champion) wanted[kChampionByte - 1] = 1;
+  wanted[kDriveByte - 1] = kDataDriveLetter;
+  wanted[state::HandoffBlock::kDispatchByte - 1] = static_cast<std::uint8_t>(dispatch_code);
+  // A file block rewrites itself on each write: write only when it differs.
+  if (block.bytes() != wanted) block.Replace(wanted);
 }
 
 void PrepareHandoffForPlay(state::HandoffBlock& block) {

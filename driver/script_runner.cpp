@@ -32,11 +32,13 @@ std::string HandoffLine(const state::HandoffBlock::Bytes& bytes) {
 RunReport RunScript(const ProgramRegistry& registry, const std::vector<ScriptStep>& steps,
                     const RunSettings& settings, const RunOutput& output) {
   state::HandoffFile handoff(settings.data_directory / kHandoffFileName);
-  PrepareHandoff(handoff, settings.start_dispatch_code, settings.champion);
   if (settings.start_handoff) {
-    for (int k = 1; k < state::HandoffBlock::kDispatchByte; ++k) {
-      handoff.Write(k, (*settings.start_handoff)[static_cast<std::size_t>(k - 1)]);
-    }
+    state::HandoffBlock::Bytes bytes = *settings.start_handoff;
+    bytes[state::HandoffBlock::kDispatchByte - 1] =
+        static_cast<std::uint8_t>(settings.start_dispatch_code);
+    handoff.Replace(bytes);
+  } else {
+    PrepareHandoff(handoff, settings.start_dispatch_code, settings.champion);
   }
 
   platform::HeadlessFrontEnd front_end(settings.start_clock_s);

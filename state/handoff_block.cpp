@@ -22,6 +22,11 @@ void HandoffBlock::Write(int k, int v) {
   Changed();
 }
 
+void HandoffBlock::Replace(const Bytes& bytes) {
+  bytes_ = bytes;
+  Changed();
+}
+
 HandoffFile::HandoffFile(std::filesystem::path path) : path_(std::move(path)) {
   std::ifstream in(path_, std::ios::binary);
   Bytes bytes{};

@@ -23,6 +23,8 @@ class HandoffBlock {
   int Read(int k) const;
   // Stores v in byte k; nothing at all for k outside 1 to 16 or v outside 0 to 255.
   void Write(int k, int v);
+  // Stores all 16 bytes at once (a file block is rewritten once, not 16 times).
+  void Replace(const Bytes& bytes);
 
   const Bytes& bytes() const { return bytes_; }
 
