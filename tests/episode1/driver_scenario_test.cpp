@@ -12,6 +12,7 @@
 #include "tests/episode1/cottage_harness.h"
 #include "tests/support/memory_disk.h"
 #include "tests/support/scenario.h"
+#include "tests/support/temporary_directory.h"
 
 namespace korindel::episode1 {
 namespace {
@@ -26,6 +27,7 @@ class ChapterOneScenario : public ::testing::Test {
   }
   testing::ScenarioResult Play(std::string_view script) {
     driver::RunSettings settings;
+    settings.data_directory = settings.output_directory = directory.path();
     settings.start_clock_s = 10 * 3600.0;
     settings.start_dispatch_code = '1';
     // Record 1, £12000 at level 1, a boy of 9 on drive C.
@@ -36,6 +38,7 @@ class ChapterOneScenario : public ::testing::Test {
   }
   std::vector<std::uint8_t> FileBytes() { return disk.file(state::PlayerFile::kFileName); }
 
+  testing::TemporaryDirectory directory;  // the hand-off file
   testing::MemoryDisk disk;
   driver::ProgramRegistry registry;
 };
@@ -95,6 +98,7 @@ key Esc
 // door after a little more than a minute.
 TEST_F(ChapterOneScenario, StandingStillInTheFireBurnsAndTryingAgainStartsTheChapterOver) {
   driver::RunSettings settings;
+  settings.data_directory = settings.output_directory = directory.path();
   settings.start_clock_s = 11 * 3600.0 + 12 - 0.5 / platform::kTicksPerSecond;
   settings.start_dispatch_code = '1';
   settings.champion = true;
@@ -134,6 +138,7 @@ TEST_F(ChapterOneScenario, TheExtinguisherHoldsTheFireOffUntilItIsExhausted) {
     walk = h.keys_walked;
   }
   driver::RunSettings settings;
+  settings.data_directory = settings.output_directory = directory.path();
   settings.start_clock_s = kStart_s - 0.5 / platform::kTicksPerSecond;
   settings.start_dispatch_code = '1';
   settings.champion = true;

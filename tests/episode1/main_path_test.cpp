@@ -11,6 +11,7 @@
 #include "state/player_file.h"
 #include "tests/episode1/cottage_harness.h"
 #include "tests/support/scenario.h"
+#include "tests/support/temporary_directory.h"
 
 namespace korindel::episode1 {
 namespace {
@@ -115,7 +116,9 @@ TEST(MainPath, TheDriverPlaysTheChapterThroughToChapterTwo) {
   }
   testing::MemoryDisk disk;
   state::PlayerFile(disk).Write(1, state::PlayerRecord::Fresh("TOM", 1, 9, 'M'));
+  testing::TemporaryDirectory directory;  // the hand-off file
   driver::RunSettings settings;
+  settings.data_directory = settings.output_directory = directory.path();
   // The headless clock starts half a tick on: the same tick as the harness.
   settings.start_clock_s = kSofaMorning_s - 0.5 / platform::kTicksPerSecond;
   settings.start_dispatch_code = '1';
