@@ -38,6 +38,8 @@ constexpr double kPollEvents_ms = 4.0;
 // How often the sound is fed while it plays.
 constexpr double kFeedSound_ms = 20.0;
 constexpr double kLongestWait_ms = 100.0;
+// How often the display is tried before the game says there is none.
+constexpr int kDisplayAttempts = 5;
 
 }  // namespace
 
@@ -48,7 +50,7 @@ struct SdlFrontEnd::Parts {
       : options(window_options),
         warn(std::move(warn_with)),
         started(start),
-        events(VideoOnARealDisplay()),
+        events(VideoOnARealDisplay(), kDisplayAttempts),
         window(Opened(events, title, window_options)),
         audio(window_options.muted, window_options.volume_percent, warn) {
     SDL_StartTextInput();

@@ -23,7 +23,9 @@ using TextureHandle = std::unique_ptr<SDL_Texture, TextureDeleter>;
 // One SDL subsystem, started for as long as this lives.
 class SubsystemHandle {
  public:
-  explicit SubsystemHandle(Uint32 flags) : flags_(SDL_InitSubSystem(flags) == 0 ? flags : 0) {}
+  // A display now and then refuses a client for a moment (a busy X
+  // server): a subsystem may be tried a few times before it counts as absent.
+  explicit SubsystemHandle(Uint32 flags, int attempts = 1) : flags_(Start(flags, attempts)) {}
   ~SubsystemHandle() {
     if (flags_ != 0) SDL_QuitSubSystem(flags_);
   }
@@ -32,6 +34,15 @@ class SubsystemHandle {
   bool started() const { return flags_ != 0; }
 
  private:
+  static Uint32 Start(Uint32 flags, int attempts) {
+    constexpr Uint32 kPauseBetweenAttempts_ms = 100;
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
+      if (SDL_InitSubSystem(flags) == 0) return flags;
+      if (attempt < attempts) SDL_Delay(kPauseBetweenAttempts_ms);
+    }
+    return 0;
+  }
+
   Uint32 flags_;
 };
 
