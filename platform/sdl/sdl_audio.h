@@ -8,7 +8,7 @@
 
 #include "platform/music/speaker.h"
 #include "platform/sdl/sdl_handles.h"
-#include "platform/sdl/square_wave.h"
+#include "platform/shared/square_wave.h"
 
 namespace korindel::platform::sdl {
 

@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/sdl/display_picture.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/window_keyboard.h"
+#include "platform/shared/display_picture.h"
 #include "platform/stop_running.h"
 
 namespace korindel::platform::sdl {

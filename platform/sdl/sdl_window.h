@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include "platform/screen_image.h"
-#include "platform/sdl/picture_layout.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/shared/picture_layout.h"
 
 namespace korindel::platform::sdl {
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/sdl/key_translation.h"
+#include "platform/shared/pc_keys.h"
 
 namespace korindel::platform::sdl {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/keyboard.h"
-#include "platform/sdl/typematic.h"
+#include "platform/shared/typematic.h"
 
 namespace korindel::platform::sdl {
 

@@ -8,7 +8,7 @@
 
 #include "platform/machine.h"
 #include "platform/sdl/sdl_front_end.h"
-#include "platform/sdl/typematic.h"
+#include "platform/shared/typematic.h"
 #include "platform/stop_running.h"
 #include "platform/toolkit/screen_toolkit.h"
 

@@ -1,8 +1,8 @@
-#include "platform/sdl/typematic.h"
+#include "platform/shared/typematic.h"
 
 #include <gtest/gtest.h>
 
-namespace korindel::platform::sdl {
+namespace korindel::platform {
 namespace {
 
 constexpr KeyPress kA{30, 'a'};
@@ -38,4 +38,4 @@ TEST(Typematic, AfterAStallOnlyOneRepeatComes) {
 }
 
 }  // namespace
-}  // namespace korindel::platform::sdl
+}  // namespace korindel::platform

@@ -3,7 +3,7 @@
 #include "platform/screen_image.h"
 #include "platform/video_memory.h"
 
-namespace korindel::platform::sdl {
+namespace korindel::platform {
 
 // How a text screen looks at one moment on a monitor: blinking characters
 // lit or dark, the cursor lit or dark, colour or monochrome.
@@ -42,4 +42,4 @@ struct BlinkClock {
   static double NextChange_ms(double now_ms, bool characters_matter, bool cursor_matters);
 };
 
-}  // namespace korindel::platform::sdl
+}  // namespace korindel::platform

@@ -5,7 +5,7 @@
 
 #include "platform/music/tone_schedule.h"
 
-namespace korindel::platform::sdl {
+namespace korindel::platform {
 
 // The PC speaker as samples: a square wave at each tone's frequency and
 // silence between tones. The wave's phase runs on from one note into the
@@ -33,4 +33,4 @@ class SquareWave {
   double level_ = 0.0;  // 0 silent to 1 full
 };
 
-}  // namespace korindel::platform::sdl
+}  // namespace korindel::platform

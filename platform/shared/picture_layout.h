@@ -1,6 +1,6 @@
 #pragma once
 
-namespace korindel::platform::sdl {
+namespace korindel::platform {
 
 struct PixelRect {
   int x = 0;
@@ -29,4 +29,4 @@ struct WindowSize {
 };
 WindowSize FirstWindowSize(int scale, int desktop_width, int desktop_height);
 
-}  // namespace korindel::platform::sdl
+}  // namespace korindel::platform

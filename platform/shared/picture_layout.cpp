@@ -1,8 +1,8 @@
-#include "platform/sdl/picture_layout.h"
+#include "platform/shared/picture_layout.h"
 
 #include <algorithm>
 
-namespace korindel::platform::sdl {
+namespace korindel::platform {
 
 PixelRect PictureRect(int window_width, int window_height, int scale) {
   int width = 0;
@@ -30,4 +30,4 @@ WindowSize FirstWindowSize(int scale, int desktop_width, int desktop_height) {
   return {kUnitWidth * times, kUnitHeight * times};
 }
 
-}  // namespace korindel::platform::sdl
+}  // namespace korindel::platform

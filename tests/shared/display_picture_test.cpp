@@ -1,4 +1,4 @@
-#include "platform/sdl/display_picture.h"
+#include "platform/shared/display_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <cmath>
 #include <ostream>
 
-#include "platform/sdl/picture_layout.h"
+#include "platform/shared/picture_layout.h"
 
-namespace korindel::platform::sdl {
+namespace korindel::platform {
 namespace {
 
 constexpr int kCellWidth = 8;
@@ -150,4 +150,4 @@ TEST(Layout, TheFirstWindowIsAWholeMultipleOfTheScreen) {
 }
 
 }  // namespace
-}  // namespace korindel::platform::sdl
+}  // namespace korindel::platform

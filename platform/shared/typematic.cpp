@@ -1,6 +1,6 @@
-#include "platform/sdl/typematic.h"
+#include "platform/shared/typematic.h"
 
-namespace korindel::platform::sdl {
+namespace korindel::platform {
 
 void Typematic::Press(int key_id, KeyPress key, double now_ms) {
   held_ = Held{key_id, key, now_ms + kDelay_ms};
@@ -27,4 +27,4 @@ std::optional<double> Typematic::next_due_ms() const {
   return held_->next_ms;
 }
 
-}  // namespace korindel::platform::sdl
+}  // namespace korindel::platform

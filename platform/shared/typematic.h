@@ -5,7 +5,7 @@
 
 #include "platform/keyboard.h"
 
-namespace korindel::platform::sdl {
+namespace korindel::platform {
 
 // The PC keyboard's own key repeat: a key held down types again after half
 // a second, then 10.9 times a second, until it is let go or another key
@@ -38,4 +38,4 @@ class Typematic {
   std::optional<Held> held_;
 };
 
-}  // namespace korindel::platform::sdl
+}  // namespace korindel::platform

@@ -1,8 +1,8 @@
-#include "platform/sdl/square_wave.h"
+#include "platform/shared/square_wave.h"
 
 #include <algorithm>
 
-namespace korindel::platform::sdl {
+namespace korindel::platform {
 
 void SquareWave::Render(std::span<const ToneSegment> tones, double from_s, std::int16_t amplitude,
                         std::span<std::int16_t> out) {
@@ -26,4 +26,4 @@ void SquareWave::Render(std::span<const ToneSegment> tones, double from_s, std::
   }
 }
 
-}  // namespace korindel::platform::sdl
+}  // namespace korindel::platform

@@ -1,11 +1,11 @@
-#include "platform/sdl/square_wave.h"
+#include "platform/shared/square_wave.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <vector>
 
-namespace korindel::platform::sdl {
+namespace korindel::platform {
 namespace {
 
 constexpr int kRate = 44100;
@@ -97,4 +97,4 @@ TEST(SquareWave, ToneBeyondHearingIsSilence) {
 }
 
 }  // namespace
-}  // namespace korindel::platform::sdl
+}  // namespace korindel::platform

@@ -1,9 +1,9 @@
-#include "platform/sdl/display_picture.h"
+#include "platform/shared/display_picture.h"
 
 #include <cmath>
 #include <limits>
 
-namespace korindel::platform::sdl {
+namespace korindel::platform {
 namespace {
 
 constexpr int kCellHeight = 16;
@@ -122,4 +122,4 @@ double BlinkClock::NextChange_ms(double now_ms, bool characters_matter, bool cur
   return next;
 }
 
-}  // namespace korindel::platform::sdl
+}  // namespace korindel::platform
