@@ -1,0 +1,237 @@
+// The parents' view of the player file: what it prints for every kind of
+// file a parent may point it at, and that it never makes or changes a file.
+#include "driver/players_view.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "state/player_record.h"
+#include "tests/driver/scratch_directory.h"
+
+namespace korindel::driver {
+namespace {
+
+namespace fs = std::filesystem;
+using state::PlayerRecord;
+using ::testing::HasSubstr;
+
+std::string BytesOf(const std::vector<PlayerRecord>& records) {
+  std::string bytes;
+  for (const PlayerRecord& record : records)
+    bytes.append(record.bytes().begin(), record.bytes().end());
+  return bytes;
+}
+
+// Ann, ten, has finished the whole game: 82.05% in hundredths.
+PlayerRecord FinishedAnn() {
+  PlayerRecord ann = PlayerRecord::Fresh("Ann", 1, 10, 'F');
+  ann.set_chapters_done(5);
+  ann.set_chapter_one_result(100);
+  ann.set_chapter_two_score(70);
+  ann.set_chapter_three_score(80);
+  ann.set_chapter_four_score(95);
+  ann.set_capital(6150);
+  ann.set_amount_one(1);
+  ann.set_amount_two(1);
+  ann.set_final_score(8205);
+  return ann;
+}
+
+// Tom, seven, is in London: chapters one and two done, £11000 left.
+PlayerRecord TomInLondon() {
+  PlayerRecord tom = PlayerRecord::Fresh("TOM", 2, 7, 'M');
+  tom.set_chapters_done(2);
+  tom.set_chapter_one_result(100);
+  tom.set_chapter_two_score(88);
+  tom.set_chapter_two_variant(2);
+  return tom;
+}
+
+struct Command {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+class PlayersView : public ::testing::Test {
+ protected:
+  Command Run(std::vector<std::string_view> extra = {}) const {
+    const std::string dir = scratch.path().string();
+    std::vector<std::string_view> args = {"--players", "--dir", dir};
+    args.insert(args.end(), extra.begin(), extra.end());
+    Command command;
+    const RunOutput output{[&](std::string_view text) { command.out += text; },
+                           [&](std::string_view text) { command.err += text; }};
+    command.code = RunPlayersCommand(
+        args, [](const char*) -> const char* { return nullptr; }, output);
+    return command;
+  }
+  // Every file and folder under the data directory with its bytes.
+  std::set<std::pair<std::string, std::string>> Contents() const {
+    std::set<std::pair<std::string, std::string>> contents;
+    for (const auto& entry : fs::recursive_directory_iterator(scratch.path())) {
+      const std::string name = fs::relative(entry.path(), scratch.path()).string();
+      contents.emplace(name, entry.is_regular_file() ? scratch.Read(name) : "(folder)");
+    }
+    return contents;
+  }
+  fs::path File() const { return scratch.path() / "korindel.dat"; }
+
+  tiny::ScratchDirectory scratch;
+};
+
+TEST_F(PlayersView, ShowsEachPlayerAsARowAParentCanRead) {
+  PlayerRecord lucy = PlayerRecord::Fresh("Lucy", 1, 10, 'F');  // signed in, nothing played
+  scratch.Write("korindel.dat", BytesOf({TomInLondon(), lucy, FinishedAnn()}));
+  const Command shown = Run();
+  EXPECT_EQ(shown.code, kPlayersShown);
+  EXPECT_EQ(shown.err, "");
+  EXPECT_EQ(shown.out,
+            "3 players in " + File().string() +
+                "\n\n"
+                "No  Name  Age  Boy/girl  Level  Chapters done   One  Two  Three  Four  Capital  "
+                "Final score\n"
+                " 1  TOM     7  boy           2  2 of 4         done   88      -     -   £11000\n"
+                " 2  Lucy   10  girl          1  0 of 4            -    -      -     -   £12000\n"
+                " 3  Ann    10  girl          1  finished       done   70     80    95    £6150"
+                "       82.05%\n"
+                "\n"
+                "One to Four: chapter one done, then the score out of 100 of chapters two to "
+                "four;\n"
+                "- for a chapter not finished yet. The final score shows once the whole game is "
+                "done.\n");
+}
+
+TEST_F(PlayersView, KeepsTheColumnsStraightForANameWithAPcLetter) {
+  // 0x81 is u with two dots on the PC; it is one letter wide on the terminal too.
+  scratch.Write("korindel.dat", BytesOf({PlayerRecord::Fresh("J\x81rgen", 1, 10, 'M'),
+                                         PlayerRecord::Fresh("Al", 1, 10, 'M')}));
+  const Command shown = Run();
+  EXPECT_THAT(shown.out, HasSubstr(" 1  Jürgen   10  boy "));
+  EXPECT_THAT(shown.out, HasSubstr(" 2  Al       10  boy "));
+}
+
+TEST_F(PlayersView, GivesTheSamePlayersAsJson) {
+  scratch.Write("korindel.dat", BytesOf({TomInLondon(), FinishedAnn()}));
+  const Command shown = Run({"--json"});
+  EXPECT_EQ(shown.code, kPlayersShown);
+  EXPECT_EQ(shown.out,
+            "{\"file\": \"" + File().string() +
+                "\", \"players\": [\n"
+                "  {\"record\": 1, \"name\": \"TOM\", \"age\": 7, \"boy_or_girl\": \"boy\", "
+                "\"level\": 2, \"chapters_done\": 2, \"finished\": false, \"chapter_one_done\": "
+                "true, \"chapter_two_score\": 88, \"chapter_three_score\": null, "
+                "\"chapter_four_score\": null, \"capital\": 11000, \"final_score_percent\": "
+                "null},\n"
+                "  {\"record\": 2, \"name\": \"Ann\", \"age\": 10, \"boy_or_girl\": \"girl\", "
+                "\"level\": 1, \"chapters_done\": 4, \"finished\": true, \"chapter_one_done\": "
+                "true, \"chapter_two_score\": 70, \"chapter_three_score\": 80, "
+                "\"chapter_four_score\": 95, \"capital\": 6150, \"final_score_percent\": 82.05}\n"
+                "], \"records_without_a_player\": [], \"stray_bytes\": 0}\n");
+}
+
+TEST_F(PlayersView, EscapesANameThatWouldBreakTheJson) {
+  scratch.Write("korindel.dat", BytesOf({PlayerRecord::Fresh("a\"b\\c", 1, 10, 'M')}));
+  EXPECT_THAT(Run({"--json"}).out, HasSubstr("\"name\": \"a\\\"b\\\\c\""));
+}
+
+// What a parent is told for each kind of file, on which stream, with which exit code.
+struct FileCase {
+  const char* what;
+  std::optional<std::string> bytes;  // no file at all when empty
+  int code;
+  std::string out;  // a phrase of what is printed, or "" for nothing
+  std::string err;
+};
+void PrintTo(const FileCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
+class PlayersViewOfAFile : public PlayersView, public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(PlayersViewOfAFile, SaysWhatItFoundAndTouchesNothing) {
+  if (GetParam().bytes) scratch.Write("korindel.dat", *GetParam().bytes);
+  const auto before = Contents();
+  for (const bool json : {false, true}) {
+    SCOPED_TRACE(json ? "json" : "table");
+    const Command shown = json ? Run({"--json"}) : Run();
+    EXPECT_EQ(shown.code, GetParam().code);
+    if (GetParam().out.empty()) {
+      EXPECT_EQ(shown.out, "");
+    } else if (!json) {
+      EXPECT_THAT(shown.out, HasSubstr(GetParam().out));
+    }
+    if (GetParam().err.empty()) {
+      EXPECT_EQ(shown.err, "");
+    } else {
+      EXPECT_THAT(shown.err, HasSubstr(GetParam().err));
+    }
+  }
+  EXPECT_EQ(Contents(), before);
+}
+
+const PlayerRecord kLucy = PlayerRecord::Fresh("Lucy", 1, 10, 'F');
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PlayersViewOfAFile,
+    ::testing::Values(
+        FileCase{"missing", std::nullopt, kPlayersNone, "", "There is no player file at "},
+        FileCase{"empty", "", kPlayersShown, "is empty: nobody has signed in yet", ""},
+        FileCase{"too short for a record", std::string(35, 'A'), kPlayersNone, "",
+                 "is not a player file of this game"},
+        FileCase{"zeros", std::string(72, '\0'), kPlayersNone, "",
+                 "is not a player file of this game"},
+        FileCase{"text", std::string(36 * 3, 'x'), kPlayersNone, "",
+                 "is not a player file of this game"},
+        FileCase{"a player and stray bytes", BytesOf({kLucy}) + "1234567", kPlayersShown,
+                 "The file ends in 7 bytes that make no whole record; the game ignores them.", ""},
+        FileCase{"a player and a record of noise", BytesOf({kLucy}) + std::string(36, '\xff'),
+                 kPlayersShown,
+                 "Record 2 holds no player the game could have written; the game leaves it as "
+                 "it is.",
+                 ""}),
+    [](const auto& test) {
+      std::string name = test.param.what;
+      for (char& c : name) c = c == ' ' ? '_' : c;
+      return name;
+    });
+
+TEST_F(PlayersView, SaysSoWhenThePlayerFileIsAFolder) {
+  fs::create_directory(File());
+  const Command shown = Run();
+  EXPECT_EQ(shown.code, kPlayersNone);
+  EXPECT_THAT(shown.err, HasSubstr("cannot read " + File().string()));
+}
+
+TEST_F(PlayersView, RefusesWhatItDoesNotKnow) {
+  for (const std::vector<std::string_view>& args :
+       {std::vector<std::string_view>{"--players", "--dir"},
+        std::vector<std::string_view>{"--players", "--fullscreen"}}) {
+    Command command;
+    const RunOutput output{[&](std::string_view text) { command.out += text; },
+                           [&](std::string_view text) { command.err += text; }};
+    EXPECT_EQ(RunPlayersCommand(
+                  args, [](const char*) -> const char* { return nullptr; }, output),
+              kPlayersBadCommand);
+    EXPECT_THAT(command.err, HasSubstr(std::string(kPlayersUsage)));
+  }
+}
+
+TEST_F(PlayersView, LooksInThePlayersOwnDataDirectoryByDefault) {
+  fs::create_directories(scratch.path() / "korindel");
+  std::ofstream(scratch.path() / "korindel" / "korindel.dat", std::ios::binary) << BytesOf({kLucy});
+  const std::string data_home = scratch.path().string();
+  Command command;
+  const RunOutput output{[&](std::string_view text) { command.out += text; },
+                         [&](std::string_view text) { command.err += text; }};
+  const Environment environment = [&](const char* name) -> const char* {
+    return std::string_view(name) == "XDG_DATA_HOME" ? data_home.c_str() : nullptr;
+  };
+  EXPECT_EQ(RunPlayersCommand({"--players"}, environment, output), kPlayersShown);
+  EXPECT_THAT(command.out, HasSubstr(" 1  Lucy   10  girl "));
+}
+
+}  // namespace
+}  // namespace korindel::driver
