@@ -38,6 +38,7 @@ std::optional<double> ParseTimeOfDay(std::string_view text) {
 HeadlessOptionsOrError ParseHeadlessOptions(const std::vector<std::string_view>& args) {
   HeadlessOptions options;
   bool headless = false;
+  bool read_aloud = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     if (arg == "--headless") {
@@ -48,8 +49,12 @@ HeadlessOptionsOrError ParseHeadlessOptions(const std::vector<std::string_view>&
       options.settings.champion = true;
       continue;
     }
+    if (arg == "--read-aloud") {
+      read_aloud = true;
+      continue;
+    }
     if (arg != "--script" && arg != "--dir" && arg != "--out" && arg != "--clock" &&
-        arg != "--start") {
+        arg != "--start" && arg != "--speech-log") {
       return Error("unknown argument '" + std::string(arg) + "'");
     }
     if (i + 1 == args.size()) return Error(std::string(arg) + " needs a value");
@@ -60,6 +65,8 @@ HeadlessOptionsOrError ParseHeadlessOptions(const std::vector<std::string_view>&
       options.settings.data_directory = value;
     } else if (arg == "--out") {
       options.settings.output_directory = value;
+    } else if (arg == "--speech-log") {
+      options.speech_log = value;
     } else if (arg == "--clock") {
       const auto start_s = ParseTimeOfDay(value);
       if (!start_s)
@@ -75,6 +82,10 @@ HeadlessOptionsOrError ParseHeadlessOptions(const std::vector<std::string_view>&
   }
   if (!headless) return Error("only --headless runs are built so far");
   if (options.script_file.empty()) return Error("--headless needs --script FILE");
+  // Without a sound card a headless run can only write its speech down.
+  if (read_aloud != !options.speech_log.empty()) {
+    return Error("--read-aloud and --speech-log FILE go together in a headless run");
+  }
   return {std::move(options), {}};
 }
 
@@ -110,7 +121,21 @@ int RunHeadlessCommand(const std::vector<std::string_view>& args, const ProgramR
     }
     return kExitUsage;
   }
-  const RunReport report = RunScript(registry, script.steps, options.settings, output);
+  RunSettings settings = options.settings;
+  const std::unique_ptr<std::FILE, decltype(&std::fclose)> speech_log(
+      options.speech_log.empty() ? nullptr : std::fopen(options.speech_log.c_str(), "w"),
+      &std::fclose);
+  if (!options.speech_log.empty()) {
+    if (!speech_log) {
+      output.err("korindel-play: cannot write the speech log " + options.speech_log.string() +
+                 "\n");
+      return kExitUsage;
+    }
+    settings.speech = [file = speech_log.get()](std::string_view line) {
+      std::fwrite(line.data(), 1, line.size(), file);
+    };
+  }
+  const RunReport report = RunScript(registry, script.steps, settings, output);
   switch (report.status) {
     case RunStatus::kCompleted:
       return kExitCompleted;

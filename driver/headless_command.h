@@ -13,8 +13,10 @@ namespace korindel::driver {
 
 // korindel-play --headless --script FILE [--dir DIR] [--out DIR]
 //               [--clock HH:MM:SS] [--start N] [--champion]
+//               [--read-aloud --speech-log FILE]
 struct HeadlessOptions {
   std::filesystem::path script_file;
+  std::filesystem::path speech_log;  // where what would be said aloud goes, when reading aloud
   RunSettings settings;
 };
 
@@ -25,7 +27,7 @@ struct HeadlessOptionsOrError {
 
 inline constexpr std::string_view kHeadlessUsage =
     "usage: korindel-play --headless --script FILE [--dir DIR] [--out DIR] "
-    "[--clock HH:MM:SS] [--start N] [--champion]\n";
+    "[--clock HH:MM:SS] [--start N] [--champion] [--read-aloud --speech-log FILE]\n";
 
 // Exit codes of a headless run.
 inline constexpr int kExitCompleted = 0;

@@ -8,6 +8,7 @@
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine.h"
 #include "platform/screen_text.h"
+#include "platform/shared/narrator.h"
 
 namespace korindel::driver {
 namespace {
@@ -17,6 +18,31 @@ std::string DispatchName(int code) {
   if (code > ' ' && code < 127) name += std::string(" ('") + static_cast<char>(code) + "')";
   return name;
 }
+
+// The script's director with a narrator looking on: it reads the screen
+// each time the program wants a key, before the script types, and stops
+// when the script has typed.
+class NarratedDirector final : public platform::HeadlessDirector {
+ public:
+  NarratedDirector(platform::HeadlessDirector& script, platform::Narrator& narrator)
+      : script_(script), narrator_(narrator) {}
+  void Tick(platform::Machine& machine) override {
+    const std::size_t keys_before = machine.keys().size();
+    script_.Tick(machine);
+    if (machine.keys().size() > keys_before) narrator_.KeyPressed();
+    narrator_.Waiting(machine.video(), machine.precise_time());
+  }
+  void KeysWanted(platform::Machine& machine) override {
+    narrator_.KeyWanted(machine.video());
+    const std::size_t keys_before = machine.keys().size();
+    script_.KeysWanted(machine);
+    if (machine.keys().size() > keys_before) narrator_.KeyPressed();
+  }
+
+ private:
+  platform::HeadlessDirector& script_;
+  platform::Narrator& narrator_;
+};
 
 }  // namespace
 
@@ -46,6 +72,10 @@ RunReport RunScript(const ProgramRegistry& registry, const std::vector<ScriptSte
   ScriptDirector director(steps, front_end.virtual_clock(), handoff, settings.output_directory,
                           output.out);
   front_end.set_director(&director);
+  platform::WrittenSpeech speech(settings.speech);
+  platform::Narrator narrator(speech, true);
+  NarratedDirector narrated(director, narrator);
+  if (settings.speech) front_end.set_director(&narrated);
   common::ProgramContext context{machine, handoff, settings.data_directory, settings.disk};
 
   RunReport report;

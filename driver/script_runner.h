@@ -24,6 +24,8 @@ struct RunSettings {
   std::optional<state::HandoffBlock::Bytes> start_handoff;
   // The drive of the player file; the data directory when none is given.
   state::Disk* disk = nullptr;
+  // Reading the screens aloud: each line that would be said, when given.
+  std::function<void(std::string_view)> speech;
 };
 
 // Where a run's messages go: out for what the script asks to print, err

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korindel::platform {
+
+// A whole number in English words, as a child hears it read:
+// 12000 is "twelve thousand", -45 is "minus forty-five".
+std::string NumberInWords(int number);
+
+// One row of the screen (code page 437) as the texts a reader would say:
+// frames, shadows, blocks, underscores and lone arrows are left out, and
+// the row falls apart where a frame or a wide gap separates two windows.
+// Pieces without a letter or digit are dropped.
+std::vector<std::string> ReadablePieces(std::string_view row);
+
+// A piece of the screen rewritten for the ear (UTF-8 out): money as
+// "twelve thousand pounds", "E=Examine" as "E, Examine", "<RETURN>" as
+// "Return", "(Y/N)" as "Y or N", the game's abbreviations in full, and a
+// gap inside a line as a pause.
+std::string ForTheEar(std::string_view piece);
+
+}  // namespace korindel::platform
