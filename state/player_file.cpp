@@ -6,13 +6,6 @@
 namespace korindel::state {
 namespace {
 
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-  });
-  return text;
-}
-
 std::uint64_t OffsetOf(int record_number) {
   // Records count from 1: a number below that names no place in the file.
   if (record_number < 1) {
@@ -30,11 +23,10 @@ int PlayerFile::Count() {
 }
 
 std::optional<int> PlayerFile::FindByName(std::string_view typed) {
-  const std::string wanted = Upper(TrimmedName(typed));
-  if (wanted.empty()) return std::nullopt;
+  if (TrimmedName(typed).empty()) return std::nullopt;
   const int count = Count();
   for (int k = 1; k <= count; ++k) {
-    if (Upper(Read(k).player_name()).find(wanted) != std::string::npos) return k;
+    if (SamePlayerName(Read(k).player_name(), typed)) return k;
   }
   return std::nullopt;
 }

@@ -24,8 +24,8 @@ class PlayerFile {
   int Count();
   // No byte at all: a file the open has just made.
   bool Empty() { return file_->Length() == 0; }
-  // The first record, in order, whose name holds the typed name (blanks
-  // trimmed) anywhere inside it, case-blind.
+  // The first record, in order, whose name is the typed name (case-blind,
+  // blanks trimmed); a name that only sits inside another finds nothing.
   std::optional<int> FindByName(std::string_view typed);
   PlayerRecord Read(int record_number);
   // Writes the record at its number; at Count() + 1 it appends.

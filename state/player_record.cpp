@@ -69,4 +69,11 @@ std::string TrimmedName(std::string_view typed) {
   return Trimmed(typed);
 }
 
+bool SamePlayerName(std::string_view stored, std::string_view typed) {
+  const std::string a = Trimmed(stored);
+  const std::string b = Trimmed(typed);
+  return !b.empty() && std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                                  [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
 }  // namespace korindel::state

@@ -76,4 +76,9 @@ std::string DisplayName(const PlayerRecord& record);
 // A typed name as it is searched and stored: blanks trimmed at both ends.
 std::string TrimmedName(std::string_view typed);
 
+// Whether a stored name is the one typed: the same letters, case-blind,
+// blanks at either end ignored. A name that only sits inside another
+// ("Tom" in "Tomas") belongs to another child.
+bool SamePlayerName(std::string_view stored, std::string_view typed);
+
 }  // namespace korindel::state

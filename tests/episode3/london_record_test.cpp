@@ -224,7 +224,7 @@ TEST_F(LondonRecord, JohnSignsInCarriesOnAndIsHandedToChapterFour) {
   launcher_and_london.Add('3', [] { return std::make_unique<ChapterThree>(); });
   const auto result = korindel::testing::PlayScenario(
       launcher_and_london,
-      "wait \"Please type in your Name\"\ntype \"john\"\nkey enter\n"
+      "wait \"Please type in your Name\"\ntype \"john smith\"\nkey enter\n"
       "wait \"game, you had just completed Chapter 2,\"\nexpect \"with £9500 of your capital "
       "left.\"\n"
       "wait \"you left off? > Y\"\nkey enter\n" +

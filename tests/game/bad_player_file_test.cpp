@@ -34,6 +34,23 @@ std::vector<std::uint8_t> RecordThen(const state::PlayerRecord& record,
   return bytes;
 }
 
+state::PlayerRecord Done(int chapters, const std::function<void(state::PlayerRecord&)>& change) {
+  state::PlayerRecord record = state::PlayerRecord::Fresh("TOM", 1, 9, 'M');
+  record.set_chapters_done(chapters);
+  change(record);
+  return record;
+}
+
+// Tom's record with a bell, a zero and a block after his name: no name a
+// child can type.
+state::PlayerRecord ControlsAfterTom() {
+  auto bytes = Done(3, [](auto&) {}).bytes();
+  bytes[3] = 7;
+  bytes[4] = 0;
+  bytes[5] = 219;
+  return state::PlayerRecord(bytes);
+}
+
 struct AwkwardFile {
   const char* what;
   std::vector<std::uint8_t> bytes;
@@ -61,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                       AwkwardFile{"zeros", Repeated(72, 0), 3},
                       AwkwardFile{"bytes of 255", Repeated(36 * 4 + 7, 255), 5},
                       AwkwardFile{"noise", Noise(36 * 3 + 17, 7), 4},
-                      AwkwardFile{"a blank name", Repeated(36, ' '), 2}),
+                      AwkwardFile{"a blank name", Repeated(36, ' '), 2},
+                      AwkwardFile{"a name with control characters and graphics",
+                                  RecordThen(ControlsAfterTom(), {}), 2}),
     [](const auto& test) { return TestName(test.param.what); });
 
 // A returning player whose record holds what no program writes.
@@ -70,13 +89,6 @@ struct AwkwardRecord {
   state::PlayerRecord record;
   std::string shown;  // on the greeting
 };
-
-state::PlayerRecord Done(int chapters, const std::function<void(state::PlayerRecord&)>& change) {
-  state::PlayerRecord record = state::PlayerRecord::Fresh("TOM", 1, 9, 'M');
-  record.set_chapters_done(chapters);
-  change(record);
-  return record;
-}
 
 class ReturningWithAnAwkwardRecord : public WholeGame,
                                      public ::testing::WithParamInterface<AwkwardRecord> {};
@@ -112,16 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                            }),
                       "Chapter 3,"},
         AwkwardRecord{"a sex that is neither", Done(1, [](auto& r) { r.set_sex('?'); }),
-                      "Chapter 1,"},
-        AwkwardRecord{"a name with control characters and graphics",
-                      [] {
-                        auto bytes = Done(3, [](auto&) {}).bytes();
-                        bytes[3] = 7;
-                        bytes[4] = 0;
-                        bytes[5] = 219;
-                        return state::PlayerRecord(bytes);
-                      }(),
-                      "Chapter 3,"}),
+                      "Chapter 1,"}),
     [](const auto& test) { return TestName(test.param.what); });
 
 // Chapter three's amounts never written: chapter four is handed a ticket

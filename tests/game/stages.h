@@ -153,6 +153,10 @@ class WholeGame : public ::testing::Test {
   // The file is the one before with record k, and only record k, replaced.
   void ExpectOnlyRecordChanged(std::vector<std::uint8_t> before, int k,
                                const state::PlayerRecord& record) const {
+    if (k < 1) {
+      ADD_FAILURE() << "the block names no record";
+      return;
+    }
     const std::size_t offset = static_cast<std::size_t>(k - 1) * state::PlayerRecord::kSize;
     if (before.size() < offset + state::PlayerRecord::kSize) {
       before.resize(offset + state::PlayerRecord::kSize);

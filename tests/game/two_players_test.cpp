@@ -30,5 +30,21 @@ TEST_F(WholeGame, TwoPlayersTakingTurnsKeepTheirOwnRecords) {
   EXPECT_EQ(ann.record.sex(), 'F');
 }
 
+// Tom's name sits inside his brother's: he signs up as a new player with
+// a record of his own, and his chapter leaves Tomas's record as it was.
+TEST_F(WholeGame, TomAndTomasKeepTwoRecords) {
+  Stage tomas = SignUp("Tomas", 11, "b", 1);
+  tomas = PlayChapter(1, tomas, Closing::kStop);
+
+  Stage tom = SignUp("Tom", 8, "b", 2);
+  tom = PlayChapter(1, tom, Closing::kStop);
+
+  EXPECT_EQ(journey.FileBytes().size(), 2 * state::PlayerRecord::kSize);
+  EXPECT_EQ(journey.Record(1), tomas.record);
+  EXPECT_EQ(journey.Record(2), tom.record);
+  EXPECT_EQ(tom.record.player_name(), "Tom       ");
+  EXPECT_EQ(tom.record.chapters_done(), 1);
+}
+
 }  // namespace
 }  // namespace korindel::game

@@ -123,7 +123,8 @@ PlayerRecord Returning(const char* name, int chapters, int capital) {
 }
 
 TEST_F(SignInScenario, AReturningPlayerCarriesOnWithTheResultsOfTheirRecord) {
-  Store({Returning("JOANNE", 3, 9500), Returning("ANN", 1, 100)});
+  // Joanne comes first and holds "ANN" inside her name: Ann is still Ann.
+  Store({Returning("JOANNE", 1, 100), Returning("ANN", 3, 9500)});
   const auto result = Play(R"(
 wait "Please type in your Name"
 type "ANN"
@@ -137,7 +138,7 @@ key Enter
 )");
   EXPECT_EQ(result.byte(16), '4');
   EXPECT_EQ(result.byte(11), 5);
-  EXPECT_EQ(result.byte(1), 1);  // JOANNE's record, which holds "ANN"
+  EXPECT_EQ(result.byte(1), 2);
   EXPECT_EQ(result.byte(3) + 256 * result.byte(4), 9500);
   EXPECT_EQ(result.byte(6), 60);  // chapter two's score in place of the age
   EXPECT_EQ(result.byte(8), 3);
@@ -145,7 +146,8 @@ key Enter
   EXPECT_EQ(result.byte(13), 15);
   EXPECT_EQ(result.byte(14), 71);
   EXPECT_EQ(result.byte(15), 0);  // chapter four not done: not copied
-  EXPECT_EQ(Record(1), Returning("JOANNE", 3, 9500));
+  EXPECT_EQ(Record(1), Returning("JOANNE", 1, 100));
+  EXPECT_EQ(Record(2), Returning("ANN", 3, 9500));
 }
 
 TEST_F(SignInScenario, AnsweringNoToCarryingOnGoesBackToTheSignIn) {
@@ -225,6 +227,55 @@ wait "Right, starting again from scratch"
   EXPECT_EQ(again.capital(), 10000);
   EXPECT_EQ(again.age(), 11);
   EXPECT_EQ(again.final_score(), PlayerRecord::kUntouched);
+}
+
+// Max has finished and says no to starting again; the sign-in comes back and
+// the next child signs in in the same sitting. Only Max himself keeps the
+// Champion flag and his later bytes; anyone else gets a block of their own.
+TEST_F(SignInScenario, AfterAFinishedPlayerSaysNoTheNextChildGetsABlockOfTheirOwn) {
+  struct Case {
+    const char* who;
+    const char* script;
+    int record_number;
+    int dispatch;
+    int champion;
+    int note;  // byte 11
+  };
+  const Case cases[] = {
+      {"a new player",
+       "type \"Ann\"\nkey Enter\nwait \"How old are you?\"\ntype \"8\"\n"
+       "key Enter\nwait \"Boy or a Girl?\"\ntype \"g\"\nkey Enter\n",
+       4, '1', 0, 0},
+      {"a returning player", "type \"Bob\"\nkey Enter\nwait \"you left off? >\"\nkey Enter\n", 2,
+       '2', 0, 5},
+      {"a player who stops",
+       "type \"Bob\"\nkey Enter\nwait \"you left off? >\"\ntype \"n\"\n"
+       "key Enter\n",
+       2, '0', 0, 1},
+      {"a player with no chapter done", "type \"Kim\"\nkey Enter\n", 3, '1', 0, 0},
+      {"Max starting again", "type \"Max\"\nkey Enter\nwait \"start again? >\"\nkey Enter\n", 1,
+       '1', 1, 5},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.who);
+    Store({Finished(8224), Returning("Bob", 1, 5000), PlayerRecord::Fresh("Kim", 2, 6, 'F')});
+    const auto result = Play(std::string(R"(
+wait "Please type in your Name"
+type "Max"
+key Enter
+wait "Do you want to start again? >"
+type "n"
+key Enter
+wait "Please type in your Name"
+)") + test.script);
+    EXPECT_EQ(result.byte(1), test.record_number);
+    EXPECT_EQ(result.byte(16), test.dispatch);
+    EXPECT_EQ(result.byte(9), test.champion);
+    EXPECT_EQ(result.byte(11), test.note);
+    if (test.record_number != 1) {
+      for (const int k : {8, 12, 13, 14, 15}) EXPECT_EQ(result.byte(k), 0) << "byte " << k;
+    }
+  }
 }
 
 TEST_F(SignInScenario, AReturningPlayerWithNoChapterDoneStartsAfreshWithoutAQuestion) {

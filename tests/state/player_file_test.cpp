@@ -72,17 +72,22 @@ TEST_F(PlayerFileTest, AMissingFileIsCreatedEmptyAndTheFirstPlayerIsRecordOne) {
   EXPECT_EQ(file.Count(), 1);
 }
 
-TEST_F(PlayerFileTest, FindsByCaseBlindSubstringInRecordOrder) {
+// A child whose name sits inside a sibling's (Ann in Joanne, Tom in Tomas)
+// is another player: only the whole name, case-blind, finds a record.
+TEST_F(PlayerFileTest, FindsTheWholeNameCaseBlindInRecordOrder) {
   PlayerFile file(disk);
   file.Write(1, PlayerRecord::Fresh("JOANNE", 1, 9, 'F'));
   file.Write(2, PlayerRecord::Fresh("ANN", 1, 9, 'F'));
   file.Write(3, PlayerRecord::Fresh("JOHN", 2, 10, 'M'));
+  file.Write(4, PlayerRecord::Fresh("Tomas", 1, 8, 'M'));
+  file.Write(5, PlayerRecord::Fresh("john", 3, 6, 'M'));
   struct Case {
     const char* typed;
     std::optional<int> found;
   };
   for (const Case& test :
-       {Case{"ANN", 1}, Case{"john", 3}, Case{"  John ", 3}, Case{"ZOE", {}}, Case{"   ", {}}}) {
+       {Case{"ANN", 2}, Case{"ann", 2}, Case{"john", 3}, Case{"  John ", 3}, Case{"Tom", {}},
+        Case{"TOMAS", 4}, Case{"Tomasz", {}}, Case{"JO", {}}, Case{"ZOE", {}}, Case{"   ", {}}}) {
     EXPECT_EQ(file.FindByName(test.typed), test.found) << test.typed;
   }
 }
