@@ -9,6 +9,11 @@ namespace korindel::launcher {
 namespace {
 
 constexpr int kHandoffDispatch = state::HandoffBlock::kDispatchByte;
+constexpr int kChampionByte = 9;
+// What the chapters and the launcher's notes leave in the block beyond the
+// bytes every sign-in writes: the variant, the Champion flag, the note to
+// the driver and the later chapters' amounts and scores.
+constexpr int kBytesOfAPlayer[] = {8, kChampionByte, 11, 12, 13, 14, 15};
 constexpr int kLauncherColour = 0x30;  // black on cyan
 constexpr int kStatusColour = 0x4E;    // yellow on red
 constexpr char kPound = '\x9C';
@@ -178,6 +183,7 @@ void SignIn::GreetReturningPlayer(Player& player) {
       left_unchanged_ = true;
       return;
     }
+    ForgetAnotherPlayersBlock(player);
     if (Upper((*answer)[0]) == 'Y') {
       routines.WriteHandoffByte(kHandoffDispatch, common::DispatchCodeOfChapter(c + 1));
       routines.WriteHandoffByte(11, 5);
@@ -199,9 +205,10 @@ void SignIn::GreetReturningPlayer(Player& player) {
     left_unchanged_ = true;
     return;
   }
+  ForgetAnotherPlayersBlock(player);
   if (Upper((*answer)[0]) == 'N') {
     routines.WriteHandoffByte(kHandoffDispatch, common::kDispatchLauncher);
-    routines.WriteHandoffByte(9, 1);
+    routines.WriteHandoffByte(kChampionByte, 1);
     routines.WriteHandoffByte(11, 5);
     return;
   }
@@ -209,7 +216,18 @@ void SignIn::GreetReturningPlayer(Player& player) {
   WriteFreshRecord(player);
 }
 
+void SignIn::ForgetAnotherPlayersBlock(const Player& player) {
+  // The block still names the child who played before in this sitting: a
+  // finished player's Champion flag and their later bytes are theirs, not
+  // this child's, whose chapters must be saved.
+  common::UtilityRoutines& routines = services_.routines();
+  const int named = routines.ReadHandoffByte(2) * 256 + routines.ReadHandoffByte(1);
+  if (named == player.record_number) return;
+  for (const int k : kBytesOfAPlayer) routines.WriteHandoffByte(k, 0);
+}
+
 void SignIn::WriteFreshRecord(Player& player) {
+  ForgetAnotherPlayersBlock(player);
   player.chapters_done = 0;
   player.capital = CapitalForLevel(player.level);
   player.record =

@@ -50,6 +50,7 @@ class SignIn {
   void PlayGreetingTune();
   void GreetReturningPlayer(Player& player);
   void WriteFreshRecord(Player& player);
+  void ForgetAnotherPlayersBlock(const Player& player);
   void HandOff(const Player& player);
   void Finish();
   void WriteCentred(int row, const std::string& text);

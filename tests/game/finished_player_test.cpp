@@ -140,3 +140,25 @@ TEST_F(FinishedPlayer, ANewPlayerNextWeekHasTheirFirstChapterSaved) {
 
 }  // namespace
 }  // namespace korindel::game
+
+namespace korindel::game {
+namespace {
+
+// The finished player's Champion flag is theirs alone: when another child
+// signs in next, in the same sitting, the block holds only that child's
+// bytes and their chapters are saved.
+TEST_F(FinishedPlayer, TheNextChildInTheSameSittingIsNoChampion) {
+  const auto next =
+      journey.Play(SignIn("Tom") + Wait("Do you want to start again? >") + TypedLine("n") +
+                       game::SignUp("Ann", 10, "g") + UntilTheNextProgram('1'),
+                   SwitchedOnBlock(), 17 * 3600.0);
+  EXPECT_EQ(HandoffText(next.report.handoff),
+            HandoffText({2, 0, 224, 46, 1, 10, 'F', 0, 0, 'C', 0, 0, 0, 0, 0, '1'}));
+  const Stage ann{next.report.handoff, journey.Record(2)};
+  PlayChapter(1, ann, Closing::kStop);
+  EXPECT_EQ(journey.Record(2).chapters_done(), 1);
+  EXPECT_EQ(journey.Record(1), finished);
+}
+
+}  // namespace
+}  // namespace korindel::game
