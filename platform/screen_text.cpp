@@ -32,15 +32,23 @@ const std::unordered_map<std::uint64_t, std::uint8_t>& GlyphLookup() {
   return lookup;
 }
 
+// Which of a byte's four pixels are not in the background colour, as four
+// bits, the leftmost pixel highest.
+unsigned LitPixels(std::uint8_t byte) {
+  return ((byte & 0xC0) != 0 ? 8u : 0u) | ((byte & 0x30) != 0 ? 4u : 0u) |
+         ((byte & 0x0C) != 0 ? 2u : 0u) | ((byte & 0x03) != 0 ? 1u : 0u);
+}
+
+// A cell's eight lines are two bytes each of the display memory: reading
+// them whole keeps a scripted run from spending its time here.
 char GraphicsCell(const VideoMemory& video, int row, int column) {
+  const VideoMemory::Bytes& bytes = video.bytes();
   std::uint64_t key = 0;
   for (int y = 0; y < 8; ++y) {
-    unsigned bits = 0;
-    for (int x = 0; x < 8; ++x) {
-      bits = bits << 1 | (video.pixel(column * 8 + x, row * 8 + y) != 0 ? 1u : 0u);
-    }
-    key = key << 8 | bits;
+    const std::size_t at = VideoMemory::PixelByte(column * 8, row * 8 + y);
+    key = key << 8 | LitPixels(bytes[at]) << 4 | LitPixels(bytes[at + 1]);
   }
+  if (key == 0) return ' ';
   const auto& lookup = GlyphLookup();
   const auto found = lookup.find(key);
   return static_cast<char>(found == lookup.end() ? ' ' : found->second);

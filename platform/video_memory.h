@@ -45,6 +45,11 @@ class VideoMemory {
   int pixel(int x, int y) const;
   void SetPixel(int x, int y, int colour);
   static bool OnScreen(int x, int y) { return x >= 0 && x < kWidth && y >= 0 && y < kHeight; }
+  // The byte that holds a graphics pixel: four pixels a byte, the leftmost
+  // in the top two bits, even lines at 0x0000, odd at 0x2000.
+  static std::size_t PixelByte(int x, int y) {
+    return static_cast<std::size_t>((y & 1) * 0x2000 + (y >> 1) * 80 + (x >> 2));
+  }
 
   // The whole memory, whatever the mode: screen copies move these bytes.
   const Bytes& bytes() const { return bytes_; }
@@ -56,9 +61,6 @@ class VideoMemory {
   void Touch() { ++generation_; }
 
  private:
-  static std::size_t PixelByte(int x, int y) {
-    return static_cast<std::size_t>((y & 1) * 0x2000 + (y >> 1) * 80 + (x >> 2));
-  }
   static int PixelShift(int x) { return 6 - 2 * (x & 3); }
   std::size_t CellOffset(int row, int column) const {
     return static_cast<std::size_t>((row * columns() + column) * 2);

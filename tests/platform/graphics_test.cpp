@@ -170,5 +170,26 @@ TEST_F(GraphicsTest, TextGoesIntoCellsUnmovedByTheViewportAndReadsBack) {
   EXPECT_EQ(ScreenRow(video, 1).substr(0, 2), "e!");
 }
 
+// Every colour but the background counts as lit, on even and odd cell
+// rows alike and out to the last column; a cell whose pixels form no
+// letter reads as a blank.
+TEST_F(GraphicsTest, TextInEveryColourReadsBackAndAStrayPixelSpoilsOnlyItsCell) {
+  const struct {
+    int row;
+    int column;
+    const char* text;
+    int colour;
+  } cases[] = {{1, 1, "Fire", 1}, {2, 36, "Chart", 2}, {25, 33, "f400 ok", 3}};
+  for (const auto& c : cases) {
+    graphics.PrintText(c.row, c.column, c.text, c.colour);
+    EXPECT_EQ(ScreenRow(video, c.row - 1)
+                  .substr(static_cast<std::size_t>(c.column - 1), 7)
+                  .substr(0, std::string_view(c.text).size()),
+              c.text);
+  }
+  graphics.Pset({7, 7}, 2);  // the bottom right pixel of the cell of the F
+  EXPECT_EQ(ScreenRow(video, 0).substr(0, 4), " ire");
+}
+
 }  // namespace
 }  // namespace korindel::platform
