@@ -10,7 +10,7 @@ std::optional<KeyPress> Machine::PollKey() {
 KeyPress Machine::ReadKey() {
   for (;;) {
     if (const auto key = PollKey()) return *key;
-    Idle();
+    front_end_.WaitForKey(*this);
   }
 }
 

@@ -24,6 +24,9 @@ class FrontEnd {
   // until its next event or frame and feeds typed keys into the queue; a
   // virtual clock advances a tick and lets its script act.
   virtual void Idle(Machine& machine) = 0;
+  // A pass of a loop that waits for a key and nothing else: the clock
+  // does not matter to it, so a window need not wake at the timer's ticks.
+  virtual void WaitForKey(Machine& machine) { Idle(machine); }
   // The program asked for a key and the queue was empty.
   virtual void KeyQueueEmpty(Machine& /*machine*/) {}
   // True when the screen is a monochrome monitor, as the player chose.

@@ -35,9 +35,9 @@ struct PictureState {
 constexpr int kPollsPerWait = 10000;
 // How often a polling loop looks at the window's events.
 constexpr double kPollEvents_ms = 4.0;
-// How often the sound is fed while it plays.
-constexpr double kFeedSound_ms = 20.0;
-constexpr double kLongestWait_ms = 100.0;
+// The longest single sleep when nothing at all is due: SDL's own limit on
+// a wait, so that an idle window sleeps until a key or its next blink.
+constexpr double kLongestWait_ms = 24.0 * 3600 * 1000;
 // How often the display is tried before the game says there is none.
 constexpr int kDisplayAttempts = 5;
 
@@ -164,12 +164,15 @@ struct SdlFrontEnd::Parts {
     if (must_redraw || state != shown) Draw(machine, state);
   }
 
-  // How long a wait may sleep: until the PC's next timer tick, the next
-  // blink or cursor turn, the next key repeat, the next feed of sound, or
-  // the next start or end of a tone.
-  int WaitMs(const Machine& machine, double clock_s) {
-    const double next_tick_s = (std::floor(clock_s * kTicksPerSecond) + 1) / kTicksPerSecond;
-    double wait_ms = (next_tick_s - clock_s) * 1000.0 + 1.0;
+  // How long a wait may sleep: until the next blink or cursor turn, the
+  // next key repeat, the next feed of sound, the next start or end of a
+  // tone, and, for a loop that reads the clock, the PC's next timer tick.
+  int WaitMs(const Machine& machine, double clock_s, bool clock_matters) {
+    double wait_ms = kLongestWait_ms;
+    if (clock_matters) {
+      const double next_tick_s = (std::floor(clock_s * kTicksPerSecond) + 1) / kTicksPerSecond;
+      wait_ms = (next_tick_s - clock_s) * 1000.0 + 1.0;
+    }
     const double now_ms = NowMs();
     const VideoMemory& video = machine.video();
     const bool cursor_matters = !video.graphics() && video.cursor().visible;
@@ -179,7 +182,9 @@ struct SdlFrontEnd::Parts {
     if (const auto repeat_ms = keyboard.next_repeat_ms()) {
       wait_ms = std::min(wait_ms, *repeat_ms - now_ms);
     }
-    if (audio.Busy(machine.speaker(), clock_s)) wait_ms = std::min(wait_ms, kFeedSound_ms);
+    if (const auto feed_s = audio.NextPump_s(machine.speaker(), clock_s)) {
+      wait_ms = std::min(wait_ms, *feed_s * 1000.0);
+    }
     // A tune in the foreground goes on when its note has sounded: wake then.
     const std::vector<ToneSegment> tones =
         machine.speaker().SegmentsBetween(clock_s, clock_s + 1.0);
@@ -189,6 +194,19 @@ struct SdlFrontEnd::Parts {
       wait_ms = std::min(wait_ms, (edge_s - clock_s) * 1000.0 + 0.5);
     }
     return static_cast<int>(std::ceil(std::clamp(wait_ms, 0.0, kLongestWait_ms)));
+  }
+
+  // One sleep of a waiting loop, then the window's events and a fresh picture.
+  void Wait(Machine& machine, const Clock& clock, bool clock_matters) {
+    polls_since_wait = 0;
+    Refresh(machine, clock.Now());
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, WaitMs(machine, clock.Now(), clock_matters)) != 0) {
+      Handle(machine, event);
+    }
+    HandlePending(machine);
+    StopWhenClosing();
+    Refresh(machine, clock.Now());
   }
 
   void StopWhenClosing() const {
@@ -226,16 +244,11 @@ SdlFrontEnd::SdlFrontEnd(const char* title, const WindowOptions& options,
 SdlFrontEnd::~SdlFrontEnd() = default;
 
 void SdlFrontEnd::Idle(Machine& machine) {
-  Parts& parts = *parts_;
-  parts.polls_since_wait = 0;
-  parts.Refresh(machine, clock_.Now());
-  SDL_Event event;
-  if (SDL_WaitEventTimeout(&event, parts.WaitMs(machine, clock_.Now())) != 0) {
-    parts.Handle(machine, event);
-  }
-  parts.HandlePending(machine);
-  parts.StopWhenClosing();
-  parts.Refresh(machine, clock_.Now());
+  parts_->Wait(machine, clock_, true);
+}
+
+void SdlFrontEnd::WaitForKey(Machine& machine) {
+  parts_->Wait(machine, clock_, false);
 }
 
 void SdlFrontEnd::KeyQueueEmpty(Machine& machine) {

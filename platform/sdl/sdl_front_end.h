@@ -22,7 +22,8 @@ struct WindowTimings {
 
 // The player's front end: one window that shows the video memory, the
 // speaker on the sound card, the keyboard, and the real time of day.
-// Waiting sleeps until the next key, the next blink or cursor turn, or the
+// Waiting sleeps until the next key, the next blink or cursor turn, the
+// next feed of a sounding tune, or, for a loop that reads the clock, the
 // next tick of the PC's timer, so a game that waits costs almost nothing.
 // Closing the window stops the run (platform::StopRunning) at the next wait.
 class SdlFrontEnd final : public FrontEnd {
@@ -39,6 +40,7 @@ class SdlFrontEnd final : public FrontEnd {
 
   const Clock& clock() const override { return clock_; }
   void Idle(Machine& machine) override;
+  void WaitForKey(Machine& machine) override;
   void KeyQueueEmpty(Machine& machine) override;
   bool monochrome_display() const override;
 

@@ -25,6 +25,9 @@ class SquareWave {
   void Render(std::span<const ToneSegment> tones, double from_s, std::int16_t amplitude,
               std::span<std::int16_t> out);
 
+  // The device fell silent by itself: the next tone eases in from nothing.
+  void Hush() { level_ = 0.0; }
+
   int sample_rate_hz() const { return sample_rate_hz_; }
 
  private:

@@ -31,20 +31,26 @@ class SpeakerSound : public ::testing::Test {
   std::function<void(std::string_view)> warn = [this](std::string_view text) { warnings += text; };
 };
 
-TEST_F(SpeakerSound, ABackgroundTuneIsQueuedWhileTheProgramGoesOnAndSilenceIsNot) {
+TEST_F(SpeakerSound, TheDeviceIsOpenOnlyWhileATuneIsQueuedAndSilenceIsNeverSent) {
   SdlAudio audio(false, 50, warn);
-  ASSERT_TRUE(audio.open()) << warnings;
+  ASSERT_TRUE(audio.available()) << warnings;
   EXPECT_EQ(warnings, "");
+  EXPECT_FALSE(audio.open());  // nothing sounds yet
+  EXPECT_FALSE(audio.NextPump_s(machine.speaker(), machine.precise_time()));
   machine.Play("MB T120 O4 L8 CDEC");  // a quarter of a second a note, played in the background
   EXPECT_EQ(machine.QueuedNotes(), 3);
-  EXPECT_TRUE(audio.Busy(machine.speaker(), machine.precise_time()));
-  Pump(audio, 0.05);
+  EXPECT_EQ(audio.NextPump_s(machine.speaker(), machine.precise_time()), 0.0);
+  Pump(audio, 0.01);
+  EXPECT_TRUE(audio.open());
   EXPECT_GT(audio.queued_bytes(), 0u);
-  for (int step = 0; step < 30; ++step) Pump(audio, 0.05);  // the tune is over
+  for (int step = 0; step < 120; ++step) Pump(audio, 0.01);  // the tune is over
   Drain(audio);
-  Pump(audio, 0.05);
+  Pump(audio, 0.01);
   EXPECT_EQ(audio.queued_bytes(), 0u);
-  EXPECT_FALSE(audio.Busy(machine.speaker(), machine.precise_time()));
+  EXPECT_TRUE(audio.open());  // kept a moment for a tune that may follow
+  for (int step = 0; step < 12; ++step) Pump(audio, 0.1);
+  EXPECT_FALSE(audio.open());
+  EXPECT_FALSE(audio.NextPump_s(machine.speaker(), machine.precise_time()));
 }
 
 TEST_F(SpeakerSound, WithoutASoundDeviceTheGameIsSilentAndSaysSoOnce) {
@@ -53,11 +59,11 @@ TEST_F(SpeakerSound, WithoutASoundDeviceTheGameIsSilentAndSaysSoOnce) {
   ::setenv("SDL_AUDIODRIVER", "no-such-device", 1);
   {
     SdlAudio audio(false, 50, warn);
-    EXPECT_FALSE(audio.open());
+    EXPECT_FALSE(audio.available());
     machine.Play("MB L8 CDEC");
     Pump(audio, 0.05);
-    EXPECT_EQ(audio.queued_bytes(), 0u);
-    EXPECT_FALSE(audio.Busy(machine.speaker(), machine.precise_time()));
+    EXPECT_FALSE(audio.open());
+    EXPECT_FALSE(audio.NextPump_s(machine.speaker(), machine.precise_time()));
   }
   ::setenv("SDL_AUDIODRIVER", kept.c_str(), 1);
   EXPECT_EQ(warnings.rfind("no sound: ", 0), 0u) << warnings;
