@@ -61,4 +61,12 @@ inline constexpr Tune kBoardSetUp{tune_strings::kBoardSetUp};
 inline constexpr Tune kMapIntroduction{tune_strings::kMapIntroduction};
 }  // namespace tunes
 
+// Every tune of the chapter, in the order of their numbers.
+inline constexpr Tune kEveryTune[] = {
+    tunes::kChapterTitle,    tunes::kShardsSolved, tunes::kClueBanner,
+    tunes::kMapSolved,       tunes::kMovesStart,   tunes::kHelp,
+    tunes::kPuzzleSolved,    tunes::kMoney,        tunes::kBoardSetUp,
+    tunes::kMapIntroduction,
+};
+
 }  // namespace korindel::episode2

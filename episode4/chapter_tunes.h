@@ -113,6 +113,15 @@ inline constexpr Tune kMoneyLeft{tune_strings::kTune16};  // tune 16: after the 
 inline constexpr Tune kToTheBoat{tune_strings::kTune17};  // tune 17: going on to the boat
 }  // namespace tunes
 
+// Every tune of the chapter, by number.
+inline constexpr Tune kEveryTune[] = {
+    tunes::kTitle,          tunes::kChapterClose,     tunes::kIslandFound, tunes::kArrival,
+    tunes::kSecondFlight,   tunes::kVoyageTheme,      tunes::kTitleEnd,    tunes::kBeforeTheChart,
+    tunes::kAfterFirstPage, tunes::kAfterFirstFlight, tunes::kWrongIsland, tunes::kHelicopter,
+    tunes::kBeforeEntry,    tunes::kIslandChecks,     tunes::kWrongSquare, tunes::kMoneyLeft,
+    tunes::kToTheBoat,
+};
+
 // The pause strings and mode switch queued between tunes.
 inline constexpr std::string_view kOutOfMoneyMusic = "t120mbml";
 inline constexpr std::string_view kShortPause = "p8";

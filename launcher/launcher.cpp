@@ -4,6 +4,7 @@
 
 #include "common/exits.h"
 #include "launcher/age_and_level.h"
+#include "launcher/greeting_tune.h"
 
 namespace korindel::launcher {
 namespace {
@@ -164,8 +165,7 @@ std::optional<char> SignIn::AskSex() {
 
 void SignIn::PlayGreetingTune() {
   platform::Machine& machine = services_.machine();
-  machine.Play("t240o3l8gfl4el8eedel3fl4el8el4dl8ddcdl3el4cl8dl4e");
-  machine.Play("l8eedel4fl8gl4al8al4gl8fl4el8dl4c");
+  for (const std::string_view macro : kGreetingTune) machine.Play(macro);
 }
 
 void SignIn::GreetReturningPlayer(Player& player) {

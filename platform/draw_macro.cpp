@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 
 namespace korindel::platform {
 namespace {
@@ -103,6 +104,10 @@ std::optional<Point> Stepped(Point pen, Step step) {
 }  // namespace
 
 void Draw(Graphics& graphics, std::string_view macro) {
+  if (GraphicsTranscript* transcript = graphics.transcript()) {
+    transcript->Add("DRAW \"" + DrawnColoursOnly(macro) + "\"");
+  }
+  const TranscriptPause one_statement(graphics);
   DrawState& state = graphics.draw_state();
   MacroReader reader(macro);
   bool blind = false;

@@ -1,15 +1,32 @@
 #include "platform/graphics.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <string>
 #include <utility>
 
 #include "platform/font.h"
 
 namespace korindel::platform {
 namespace {
+
+// The pieces of a written-down statement.
+std::string At(Point p) {
+  return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+}
+
+std::string Real(double value) {
+  char digits[32];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  return std::string(digits, end);
+}
+
+std::string Colour(int colour) {
+  return std::to_string(colour < 0 ? 0 : colour > 3 ? 3 : colour);
+}
 
 // Rounds towards minus infinity, for a positive denominator.
 long long FloorDivide(long long numerator, long long denominator) {
@@ -49,6 +66,7 @@ int PutColour(PutAction action, int old_colour, int colour) {
 }  // namespace
 
 void Graphics::EnterMode() {
+  if (transcript_) transcript_->Add("SCREEN 1");
   video_.SetMode(VideoMode::kGraphics320);
   background_ = 0;
   palette_ = 1;
@@ -57,12 +75,34 @@ void Graphics::EnterMode() {
   draw_state_ = DrawState{};
 }
 
+void Graphics::SetBackground(int colour) {
+  background_ = colour & 15;
+  video_.Touch();
+  if (transcript_) {
+    transcript_->Add("COLOR " + std::to_string(background_) + "," + std::to_string(palette_));
+  }
+}
+
+void Graphics::SetPalette(int palette) {
+  palette_ = palette & 1;
+  video_.Touch();
+  if (transcript_) {
+    transcript_->Add("COLOR " + std::to_string(background_) + "," + std::to_string(palette_));
+  }
+}
+
 Point Graphics::ViewportCentre() const {
   return {(clip_.right - clip_.left + 2) / 2, (clip_.bottom - clip_.top + 2) / 2};
 }
 
 void Graphics::SetViewport(Point corner1, Point corner2, std::optional<int> fill_colour,
                            std::optional<int> border_colour) {
+  if (transcript_) {
+    std::string statement = "VIEW " + At(corner1) + "-" + At(corner2);
+    if (fill_colour || border_colour) statement += "," + (fill_colour ? Colour(*fill_colour) : "");
+    if (border_colour) statement += "," + Colour(*border_colour);
+    transcript_->Add(statement);
+  }
   ClipRect rect;
   rect.left = std::clamp(std::min(corner1.x, corner2.x), 0, VideoMemory::kWidth - 1);
   rect.right = std::clamp(std::max(corner1.x, corner2.x), 0, VideoMemory::kWidth - 1);
@@ -84,11 +124,13 @@ void Graphics::SetViewport(Point corner1, Point corner2, std::optional<int> fill
 }
 
 void Graphics::CancelViewport() {
+  if (transcript_) transcript_->Add("VIEW");
   clip_ = ClipRect{};
   pen_ = ViewportCentre();
 }
 
 void Graphics::Pset(Point p, int colour) {
+  if (transcript_) transcript_->Add("PSET " + At(p) + "," + Colour(colour));
   PlotAbsolute(p.x + clip_.left, p.y + clip_.top, DrawnColour(colour));
   pen_ = p;
 }
@@ -141,12 +183,16 @@ void Graphics::FillRectAbsolute(int x1, int y1, int x2, int y2, int colour) {
 }
 
 void Graphics::Line(Point from, Point to, int colour) {
+  if (transcript_) transcript_->Add("LINE " + At(from) + "-" + At(to) + "," + Colour(colour));
   LineAbsolute(from.x + clip_.left, from.y + clip_.top, to.x + clip_.left, to.y + clip_.top,
                DrawnColour(colour));
   pen_ = to;
 }
 
 void Graphics::Box(Point corner1, Point corner2, int colour) {
+  if (transcript_) {
+    transcript_->Add("LINE " + At(corner1) + "-" + At(corner2) + "," + Colour(colour) + ",B");
+  }
   const int c = DrawnColour(colour);
   const int x1 = corner1.x + clip_.left, y1 = corner1.y + clip_.top;
   const int x2 = corner2.x + clip_.left, y2 = corner2.y + clip_.top;
@@ -158,6 +204,9 @@ void Graphics::Box(Point corner1, Point corner2, int colour) {
 }
 
 void Graphics::FilledBox(Point corner1, Point corner2, int colour) {
+  if (transcript_) {
+    transcript_->Add("LINE " + At(corner1) + "-" + At(corner2) + "," + Colour(colour) + ",BF");
+  }
   FillRectAbsolute(corner1.x + clip_.left, corner1.y + clip_.top, corner2.x + clip_.left,
                    corner2.y + clip_.top, DrawnColour(colour));
   pen_ = corner2;
@@ -165,6 +214,14 @@ void Graphics::FilledBox(Point corner1, Point corner2, int colour) {
 
 void Graphics::Circle(Point centre, double radius, int colour, std::optional<ArcAngles> arc,
                       std::optional<double> aspect) {
+  if (transcript_) {
+    std::string statement = "CIRCLE " + At(centre) + "," + Real(radius) + "," + Colour(colour);
+    if (arc || aspect) {
+      statement += arc ? "," + Real(arc->start_rad) + "," + Real(arc->end_rad) : ",,";
+    }
+    if (aspect) statement += "," + Real(*aspect);
+    transcript_->Add(statement);
+  }
   const int c = DrawnColour(colour);
   const double ratio = aspect.value_or(kDefaultAspect);
   // The radius is the longer of the two half-axes.
@@ -239,6 +296,9 @@ void Graphics::Circle(Point centre, double radius, int colour, std::optional<Arc
 }
 
 void Graphics::Paint(Point seed, int fill_colour, int border_colour) {
+  if (transcript_) {
+    transcript_->Add("PAINT " + At(seed) + "," + Colour(fill_colour) + "," + Colour(border_colour));
+  }
   const int fill = DrawnColour(fill_colour);
   const int border = DrawnColour(border_colour);
   const int sx = seed.x + clip_.left;
@@ -304,6 +364,10 @@ void Graphics::Put(Point top_left, const Image& image, PutAction action) {
 }
 
 void Graphics::PrintText(int row, int column, std::string_view text, int colour) {
+  if (transcript_) {
+    transcript_->Add("' text " + std::to_string(row) + "," + std::to_string(column) + "," +
+                     std::to_string(text.size()));
+  }
   const int c = DrawnColour(colour);
   int r = row - 1, col = column - 1;
   for (char ch : text) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/graphics_transcript.h"
 #include "platform/video_memory.h"
 
 namespace korindel::platform {
@@ -52,8 +53,8 @@ class Graphics {
   // Enters the four-colour mode: clears the screen and every setting.
   void EnterMode();
 
-  void SetBackground(int colour) { background_ = colour & 15, video_.Touch(); }
-  void SetPalette(int palette) { palette_ = palette & 1, video_.Touch(); }
+  void SetBackground(int colour);
+  void SetPalette(int palette);
   int background() const { return background_; }
   int palette() const { return palette_; }
 
@@ -89,6 +90,10 @@ class Graphics {
   void MovePen(Point p) { pen_ = p; }
   DrawState& draw_state() { return draw_state_; }
 
+  // Where the drawing is written down as BASIC statements (none by default).
+  void set_transcript(GraphicsTranscript* transcript) { transcript_ = transcript; }
+  GraphicsTranscript* transcript() const { return transcript_; }
+
  private:
   struct ClipRect {
     int left = 0;
@@ -113,6 +118,7 @@ class Graphics {
   ClipRect clip_;
   Point pen_{160, 100};
   DrawState draw_state_;
+  GraphicsTranscript* transcript_ = nullptr;
 };
 
 }  // namespace korindel::platform

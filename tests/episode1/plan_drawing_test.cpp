@@ -1,42 +1,18 @@
-// The floor plans as the game draws them, against the reference scenes that
-// the reference interpreter draws the same way (tests/reference/scenes):
-// every pixel the same, but for the panel's texts, which the scenes leave out.
+// The floor plans as the game draws them while it is played, against the
+// pictures of the plans' tables that the reference interpreter's answers
+// are checked against: every pixel the same, but for the panel's texts.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "tests/episode1/cottage_harness.h"
+#include "tools/tables/game_tables.h"
 
 namespace korindel::episode1 {
 namespace {
 
 using Picture = std::vector<std::string>;  // 200 rows of 320 colour digits
-
-// The scene drawn by korindel-scene, which is built next to this runner.
-std::optional<Picture> SceneDrawnByTheTool(const std::string& scene) {
-  const std::filesystem::path tool =
-      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "korindel-scene";
-  if (!std::filesystem::exists(tool)) return std::nullopt;
-  const std::string command =
-      tool.string() + " " + KORINDEL_SOURCE_DIR + "/tests/reference/scenes/" + scene;
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-  if (!pipe) return std::nullopt;
-  Picture picture;
-  std::string row;
-  for (int c = std::fgetc(pipe.get()); c != EOF; c = std::fgetc(pipe.get())) {
-    if (c == '\n') {
-      picture.push_back(row);
-      row.clear();
-    } else {
-      row += static_cast<char>(c);
-    }
-  }
-  return picture;
-}
 
 Picture PictureOf(const platform::VideoMemory& video) {
   Picture picture;
@@ -78,16 +54,25 @@ bool InPanelText(int x, int y) {
   return false;
 }
 
+// The picture of the game's table of the plan, which the reference
+// interpreter's stored answer is checked against (tools/tables).
+Picture TablePicture(const std::string& name) {
+  const tables::GameTable* table = tables::FindTable(name);
+  if (!table) return {};
+  testing::TestMachine on;
+  table->draw(on.machine);
+  return PictureOf(on.video());
+}
+
 void ExpectSamePlan(const Picture& game, const std::string& scene) {
-  const std::optional<Picture> reference = SceneDrawnByTheTool(scene);
-  if (!reference) GTEST_SKIP() << "korindel-scene is not built next to the tests";
-  ASSERT_EQ(reference->size(), 200u);
+  const Picture reference = TablePicture(scene);
+  ASSERT_EQ(reference.size(), 200u) << scene;
   int differences = 0;
   for (int y = 0; y < 200; ++y) {
     for (int x = 0; x < 320; ++x) {
       if (InPanelText(x, y)) continue;
       const char ours = game[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
-      const char theirs = (*reference)[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+      const char theirs = reference[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
       if (ours != theirs && ++differences <= 5) {
         ADD_FAILURE() << scene << ": (" << x << "," << y << ") game " << ours << ", scene "
                       << theirs;
@@ -101,7 +86,7 @@ TEST(PlanDrawing, DownstairsAsTheReferenceDrawsIt) {
   CottageHarness h;
   h.game->PlaceItems();
   h.game->PrepareCottage();
-  ExpectSamePlan(PictureOf(h.machine().video()), "cottage_downstairs.bas");
+  ExpectSamePlan(PictureOf(h.machine().video()), "cottage_downstairs");
   EXPECT_TRUE(h.Shows(" Birds-eye view of downstairs"));
   EXPECT_TRUE(h.Shows("Location"));
   EXPECT_TRUE(h.Shows("E=Examine  O=Open  T=Take"));
@@ -114,7 +99,7 @@ TEST(PlanDrawing, UpstairsIsDrawnAtTheFirstClimbAsTheReferenceDrawsIt) {
   h.WalkTo({160, 90});
   h.Pass({});
   ASSERT_TRUE(h.state().upstairs_drawn);
-  ExpectSamePlan(PictureOfStore(h.run.services().routines().store_b()), "chapter1_upstairs.bas");
+  ExpectSamePlan(PictureOfStore(h.run.services().routines().store_b()), "cottage_upstairs");
 }
 
 TEST(PlanDrawing, EveryDoorTheWindowTheWardrobeAndTheSafeOpenAsTheReferenceDrawsThem) {
@@ -135,7 +120,7 @@ TEST(PlanDrawing, EveryDoorTheWindowTheWardrobeAndTheSafeOpenAsTheReferenceDraws
   h.WalkTo({160, 90});
   h.Pass({});
   ExpectSamePlan(PictureOfStore(h.run.services().routines().store_a()),
-                 "chapter1_opened_downstairs.bas");
+                 "cottage_downstairs_opened");
 
   h.WalkTo({220, 70});
   h.Press('O');
@@ -157,8 +142,7 @@ TEST(PlanDrawing, EveryDoorTheWindowTheWardrobeAndTheSafeOpenAsTheReferenceDraws
   h.WalkTo({105, 90});
   h.Pass({});
   ASSERT_FALSE(h.state().upstairs);
-  ExpectSamePlan(PictureOfStore(h.run.services().routines().store_b()),
-                 "chapter1_opened_upstairs.bas");
+  ExpectSamePlan(PictureOfStore(h.run.services().routines().store_b()), "cottage_upstairs_opened");
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ import sys
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import compare_scene  # noqa: E402
+import answers  # noqa: E402
 import oracle  # noqa: E402
 
 PALETTE = [(0, 0, 0), (85, 255, 255), (255, 85, 255), (255, 255, 255)]
@@ -34,7 +34,7 @@ def main():
     reference, error = oracle.run_scene(lines)
     if error:
         sys.exit(error)
-    mine = compare_scene.ours(tool, scene)
+    mine = answers.picture_of(answers.run_tool([tool, scene]))
     rows = []
     for y in range(200):
         row = []

@@ -173,11 +173,15 @@ std::string SceneScript::Run(std::string_view text) {
 }
 
 std::string SceneScript::PixelDump() const {
+  return scene::PixelDump(video_);
+}
+
+std::string PixelDump(const platform::VideoMemory& video) {
   std::string out;
   out.reserve(platform::VideoMemory::kHeight * (platform::VideoMemory::kWidth + 1));
   for (int y = 0; y < platform::VideoMemory::kHeight; ++y) {
     for (int x = 0; x < platform::VideoMemory::kWidth; ++x) {
-      out += static_cast<char>('0' + video_.pixel(x, y));
+      out += static_cast<char>('0' + video.pixel(x, y));
     }
     out += '\n';
   }

@@ -38,4 +38,7 @@ class SceneScript {
   int text_column_ = 1;
 };
 
+// A screen as 200 lines of 320 colour digits.
+std::string PixelDump(const platform::VideoMemory& video);
+
 }  // namespace korindel::scene
