@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "tools/tables/game_tables.h"
 
 namespace korindel::platform {
 namespace {
@@ -153,31 +152,18 @@ TEST(NoteFrequency, AIsFourHundredFortyInOctaveTwoAndOctavesDouble) {
   }
 }
 
-// Every PLAY string of the game, as the tune files keep them, is read to
-// its end.
+// Every PLAY string of the game, taken from its tables, is read to its end.
 TEST(GameTunes, EveryStringIsReadToItsEnd) {
-  const std::filesystem::path tunes =
-      std::filesystem::path(KORINDEL_SOURCE_DIR) / "tests" / "reference" / "tunes";
   int strings = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(tunes)) {
-    std::ifstream in(entry.path());
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string file = text.str();
+  for (const tables::GameTable& table : tables::GameTables()) {
+    if (table.kind != tables::GameTable::Kind::kTune) continue;
     PlayState state;
-    // The files write every string as PLAY "...".
-    constexpr std::string_view kPlay = "PLAY \"";
-    for (std::size_t at = file.find(kPlay); at != std::string::npos; at = file.find(kPlay, at)) {
-      at += kPlay.size();
-      const std::size_t end = file.find('"', at);
-      ASSERT_NE(end, std::string::npos);
-      const std::string macro = file.substr(at, end - at);
-      EXPECT_FALSE(ParsePlay(macro, state).stopped_at.has_value())
-          << entry.path().filename() << ": " << macro;
+    for (const std::string& macro : table.strings()) {
+      EXPECT_FALSE(ParsePlay(macro, state).stopped_at.has_value()) << table.name << ": " << macro;
       ++strings;
     }
   }
-  EXPECT_GT(strings, 0);
+  EXPECT_GT(strings, 100);
 }
 
 }  // namespace
