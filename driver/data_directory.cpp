@@ -1,7 +1,17 @@
 #include "driver/data_directory.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <sstream>
+
+#include "platform/regular_file.h"
+#include "platform/toolkit/help_file.h"
+#include "state/disk.h"
+#include "state/folder_files.h"
 
 namespace korindel::driver {
 namespace fs = std::filesystem;
@@ -9,6 +19,9 @@ namespace {
 
 constexpr const char* kGameFolder = "korindel";
 constexpr const char* kHelpFolder = "HELP";
+// In the HELP folder: the hash and name of each help file the game copied.
+constexpr const char* kCopiesNoted = ".copied";
+constexpr std::size_t kMostNoteBytes = 64 * 1024;
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -16,23 +29,89 @@ std::string Lower(std::string text) {
   return text;
 }
 
-// The help files of a folder by their names, case-blind as the game looks for them.
-std::optional<fs::path> HelpFolderIn(const fs::path& directory) {
+// The help folder of a folder by its name, case-blind as the game looks for
+// it; a link in its place is not the data folder's own (not followed).
+std::optional<fs::path> HelpFolderIn(const fs::path& directory, bool follow_links) {
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(directory, error)) {
-    if (entry.is_directory(error) && Lower(entry.path().filename().string()) == "help") {
-      return entry.path();
-    }
+    const bool folder =
+        follow_links ? entry.is_directory(error) : fs::is_directory(entry.symlink_status(error));
+    if (folder && Lower(entry.path().filename().string()) == "help") return entry.path();
   }
   return std::nullopt;
 }
 
-bool HasFileNamed(const fs::path& folder, const std::string& name) {
+std::optional<fs::path> FileNamed(const fs::path& folder, const std::string& name) {
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-    if (Lower(entry.path().filename().string()) == Lower(name)) return true;
+    if (Lower(entry.path().filename().string()) == Lower(name)) return entry.path();
   }
-  return false;
+  return std::nullopt;
+}
+
+// The notes of earlier copies: name (in lower case) to hash.
+using CopyNotes = std::vector<std::pair<std::string, std::uint64_t>>;
+
+CopyNotes ReadCopyNotes(const fs::path& help_folder) {
+  CopyNotes notes;
+  const auto text = platform::ReadRegularFile(help_folder / kCopiesNoted, kMostNoteBytes);
+  if (!text) return notes;
+  std::istringstream lines(*text);
+  std::string hash, name;
+  while (lines >> hash >> name) {
+    char* end = nullptr;
+    const std::uint64_t value = std::strtoull(hash.c_str(), &end, 16);
+    if (end != nullptr && *end == '\0') notes.emplace_back(Lower(name), value);
+  }
+  return notes;
+}
+
+std::optional<std::uint64_t> NoteOf(const CopyNotes& notes, const std::string& name) {
+  for (const auto& [noted, hash] : notes) {
+    if (noted == Lower(name)) return hash;
+  }
+  return std::nullopt;
+}
+
+void Note(CopyNotes& notes, const std::string& name, std::uint64_t hash) {
+  std::erase_if(notes, [&](const auto& note) { return note.first == Lower(name); });
+  notes.emplace_back(Lower(name), hash);
+}
+
+std::string Hex(std::uint64_t value) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+  return text;
+}
+
+void Replace(state::FolderFiles& folder, const std::string& name, std::string_view text) {
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  folder.Close(state::ReplaceWhole(folder, name, {bytes, text.size()}));
+}
+
+void WriteCopyNotes(state::FolderFiles& folder, const CopyNotes& notes) {
+  std::string text;
+  for (const auto& [name, hash] : notes) text += Hex(hash) + " " + name + "\n";
+  Replace(folder, kCopiesNoted, text);
+}
+
+// The state of one help file: the data folder's, the installed one, the note.
+// Nothing when the data folder's is not a plain file (it is then left alone).
+std::optional<HelpFileState> StateOf(const std::optional<fs::path>& data_file,
+                                     const fs::path& installed_file, std::string installed_text,
+                                     const CopyNotes& notes) {
+  HelpFileState help;
+  help.installed_text = std::move(installed_text);
+  if (!data_file) return help;
+  std::error_code error;
+  if (!fs::is_regular_file(fs::symlink_status(*data_file, error))) return std::nullopt;
+  help.data_text = platform::ReadRegularFile(*data_file, platform::kHelpFileMostBytes);
+  if (!help.data_text) return std::nullopt;
+  help.copied_hash = NoteOf(notes, data_file->filename().string());
+  const auto data_time = fs::last_write_time(*data_file, error);
+  const auto installed_time = fs::last_write_time(installed_file, error);
+  help.data_older = !error && data_time < installed_time;
+  return help;
 }
 
 }  // namespace
@@ -66,33 +145,117 @@ std::vector<fs::path> ShippedDataDirectories(const fs::path& program) {
 
 std::string MakeDataDirectory(const fs::path& directory) {
   std::error_code error;
-  if (!fs::is_directory(directory, error)) {
-    if (directory.has_parent_path()) fs::create_directories(directory.parent_path(), error);
-    if (!fs::create_directory(directory, error) || error) {
-      return "cannot make the data directory " + directory.string() + ": " + error.message();
+  if (fs::is_directory(directory, error)) return {};
+  // Each missing folder from the top down, for its owner alone: mkdir's
+  // 0700 can only be narrowed by the umask, and chmod puts back what a
+  // umask of 0700 or more would take.
+  fs::path made;
+  for (const fs::path& part : directory.lexically_normal()) {
+    made /= part;
+    if (part.empty() || fs::is_directory(made, error)) continue;
+    if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
+      return "cannot make the data directory " + directory.string() + ": " + std::strerror(errno);
     }
-    fs::permissions(directory, fs::perms::owner_all, fs::perm_options::replace, error);
+    ::chmod(made.c_str(), 0700);
+  }
+  if (!fs::is_directory(directory, error)) {
+    return "cannot make the data directory " + directory.string() + ": " + std::strerror(ENOTDIR);
   }
   return {};
+}
+
+std::uint64_t HelpTextHash(std::string_view text) {
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a, 64 bits
+  for (const char c : text) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
+bool HelpFileNeedsCopy(const HelpFileState& help) {
+  if (!help.data_text) return true;
+  const std::string& data = *help.data_text;
+  if (data == help.installed_text) return false;
+  // Empty, or cut short: a copy that stopped part way.
+  if (data.size() < help.installed_text.size() && help.installed_text.starts_with(data)) {
+    return true;
+  }
+  if (help.copied_hash) return *help.copied_hash == HelpTextHash(data);
+  return help.data_older;
 }
 
 std::string CopyHelpFiles(const fs::path& directory, const std::vector<fs::path>& shipped) {
   std::error_code error;
   for (const fs::path& place : shipped) {
-    const auto source = HelpFolderIn(place);
+    const auto source = HelpFolderIn(place, true);
     if (!source) continue;
-    fs::path target = HelpFolderIn(directory).value_or(directory / kHelpFolder);
-    fs::create_directories(target, error);
+    fs::path target = HelpFolderIn(directory, false).value_or(directory / kHelpFolder);
+    if (!fs::exists(fs::symlink_status(target, error))) {
+      if (::mkdir(target.c_str(), 0700) != 0 && errno != EEXIST) {
+        return std::string("cannot make the help folder ") + kHelpFolder + ": " +
+               std::strerror(errno);
+      }
+    }
+    state::PosixFolderFiles folder(target);
+    CopyNotes notes = ReadCopyNotes(target);
+    bool noted = false;
     for (const fs::directory_entry& entry : fs::directory_iterator(*source, error)) {
       if (!entry.is_regular_file(error)) continue;
       const std::string name = entry.path().filename().string();
-      if (HasFileNamed(target, name)) continue;
-      fs::copy_file(entry.path(), target / name, error);
-      if (error) return "cannot copy the help file " + name + ": " + error.message();
+      if (name.starts_with(".")) continue;
+      const auto installed = platform::ReadRegularFile(entry.path(), platform::kHelpFileMostBytes);
+      if (!installed) continue;
+      const auto data_file = FileNamed(target, name);
+      const auto help = StateOf(data_file, entry.path(), *installed, notes);
+      if (!help || !HelpFileNeedsCopy(*help)) continue;
+      if (!fs::is_directory(fs::symlink_status(target, error))) {
+        return "cannot copy the help file " + name + ": " + target.string() +
+               " is not a folder of the data folder's own";
+      }
+      try {
+        Replace(folder, data_file ? data_file->filename().string() : name, *installed);
+      } catch (const std::exception& failure) {
+        return "cannot copy the help file " + name + ": " + failure.what();
+      }
+      Note(notes, name, HelpTextHash(*installed));
+      noted = true;
+    }
+    if (noted) {
+      try {
+        WriteCopyNotes(folder, notes);
+      } catch (const std::exception& failure) {
+        return std::string("cannot note the help files copied: ") + failure.what();
+      }
     }
     break;
   }
   return {};
+}
+
+DataFolderSitting SetUpDataFolder(const fs::path& directory, const std::vector<fs::path>& shipped) {
+  DataFolderSitting sitting;
+  sitting.directory = directory;
+  sitting.problem = MakeDataDirectory(directory);
+  if (!sitting.problem.empty()) return sitting;
+  sitting.lock.emplace(directory);
+  switch (sitting.lock->outcome()) {
+    case state::DataFolderLock::Outcome::kHeld:
+      break;
+    case state::DataFolderLock::Outcome::kTakenElsewhere:
+      sitting.readiness = DataFolderSitting::Readiness::kAlreadyOpen;
+      return sitting;
+    case state::DataFolderLock::Outcome::kUnavailable:
+      sitting.warnings.push_back(sitting.lock->problem());
+      break;
+    case state::DataFolderLock::Outcome::kFailed:
+      sitting.problem = sitting.lock->problem();
+      return sitting;
+  }
+  const std::string help_problem = CopyHelpFiles(directory, shipped);
+  if (!help_problem.empty()) sitting.warnings.push_back(help_problem + "; playing without help");
+  sitting.readiness = DataFolderSitting::Readiness::kReady;
+  return sitting;
 }
 
 }  // namespace korindel::driver

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "state/data_folder_lock.h"
+
 namespace korindel::driver {
 
 // Reads one environment variable; nullptr when it is not set.
@@ -24,15 +26,56 @@ std::filesystem::path RunningProgram();
 // then the place the game was built to be installed in.
 std::vector<std::filesystem::path> ShippedDataDirectories(const std::filesystem::path& program);
 
-// Makes the data directory (only its owner may enter a new one). Gives what
-// went wrong, or "" when all is well.
+// Makes the data directory and any folder above it that is missing, each
+// for its owner alone (0700) whatever the umask. Gives what went wrong, or
+// "" when all is well.
 std::string MakeDataDirectory(const std::filesystem::path& directory);
 
-// Copies into the data directory's HELP folder each shipped help file it
-// lacks; a help file that is there already is kept as it is. Gives what went
-// wrong, or "" when all is well: the game plays on without help (F1 then
-// says there is none), so this is only worth a warning.
+// Whether the help file in the data folder is to be copied again from the
+// installed one. It is when it is missing, empty, or the first part of the
+// installed text only (a copy a full disk cut short); and when it is still
+// the game's own earlier copy, untouched, of an installed text that has
+// changed since (an upgrade). A help file a parent edited by hand is kept:
+// the game notes the bytes of each copy it makes (copied_hash), and an
+// edited file no longer has them. A file with no such note (from before
+// the game kept notes) is copied again when it is older than the installed one.
+struct HelpFileState {
+  std::optional<std::string> data_text;  // the data folder's file; nothing when missing
+  std::string installed_text;
+  std::optional<std::uint64_t> copied_hash;  // the note of the game's last copy, if any
+  bool data_older = false;                   // modified before the installed file was
+};
+bool HelpFileNeedsCopy(const HelpFileState& help);
+
+// The number the game notes of a help text it copied.
+std::uint64_t HelpTextHash(std::string_view text);
+
+// Brings the data directory's HELP folder up to the shipped help files by
+// HelpFileNeedsCopy. Each copy is written to a new file, synced and renamed
+// into place, so a full disk leaves the old file (or none), never half of
+// one. Gives what went wrong, or "" when all is well: the game plays on
+// without help (F1 then says there is none), so this is only worth a warning.
 std::string CopyHelpFiles(const std::filesystem::path& directory,
                           const std::vector<std::filesystem::path>& shipped);
+
+// One sitting's data folder, set up as every run of the game sets it up.
+struct DataFolderSitting {
+  enum class Readiness {
+    kReady,        // made, locked for this sitting, help files in place
+    kAlreadyOpen,  // another sitting has it: nothing in it was touched
+    kFailed,       // it cannot be made or opened
+  };
+  Readiness readiness = Readiness::kFailed;
+  std::filesystem::path directory;
+  std::optional<state::DataFolderLock> lock;  // held for the whole sitting
+  std::string problem;                        // why it failed
+  std::vector<std::string> warnings;          // the game plays on, but should say
+};
+
+// Sets up the data folder for a sitting: makes it (0700), takes its lock
+// (one sitting per folder) and, once the folder is this sitting's, copies
+// the help files. Every run that plays on the folder goes through here.
+DataFolderSitting SetUpDataFolder(const std::filesystem::path& directory,
+                                  const std::vector<std::filesystem::path>& shipped);
 
 }  // namespace korindel::driver

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "driver/already_open_screen.h"
 #include "driver/whole_number.h"
+#include "state/data_folder_lock.h"
 
 namespace korindel::driver {
 namespace {
@@ -102,6 +104,17 @@ int RunHeadlessCommand(const std::vector<std::string_view>& args, const ProgramR
     output.err("korindel-play: the data directory " + options.settings.data_directory.string() +
                " does not exist\n");
     return kExitUsage;
+  }
+  // One sitting per data folder, scripts included: held until the run ends.
+  const state::DataFolderLock lock(options.settings.data_directory);
+  if (lock.outcome() == state::DataFolderLock::Outcome::kTakenElsewhere) {
+    output.err("korindel-play: " + options.settings.data_directory.string() + ": " +
+               kAlreadyOpenLine + "\n");
+    return kExitAlreadyOpen;
+  }
+  if (lock.outcome() != state::DataFolderLock::Outcome::kHeld) {
+    output.err("korindel-play: " + lock.problem() + "\n");
+    if (lock.outcome() == state::DataFolderLock::Outcome::kFailed) return kExitUsage;
   }
   std::filesystem::create_directories(options.settings.output_directory, error);
   if (!std::filesystem::is_directory(options.settings.output_directory, error)) {

@@ -34,6 +34,7 @@ inline constexpr int kExitCompleted = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitNothingToRun = 3;
+inline constexpr int kExitAlreadyOpen = 4;  // another sitting has the data folder
 
 // Reads the arguments after the program's name, "--headless" among them.
 HeadlessOptionsOrError ParseHeadlessOptions(const std::vector<std::string_view>& args);

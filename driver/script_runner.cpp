@@ -58,6 +58,9 @@ std::string HandoffLine(const state::HandoffBlock::Bytes& bytes) {
 RunReport RunScript(const ProgramRegistry& registry, const std::vector<ScriptStep>& steps,
                     const RunSettings& settings, const RunOutput& output) {
   state::HandoffFile handoff(settings.data_directory / kHandoffFileName);
+  if (!handoff.problem().empty()) {
+    output.err(handoff.problem() + "; the hand-off block is kept in memory\n");
+  }
   if (settings.start_handoff) {
     state::HandoffBlock::Bytes bytes = *settings.start_handoff;
     bytes[state::HandoffBlock::kDispatchByte - 1] =

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "driver/already_open_screen.h"
 #include "driver/prepare_handoff.h"
 #include "driver/run_programs.h"
 #include "platform/machine.h"
@@ -37,28 +38,28 @@ void ReportTimings(const platform::sdl::WindowTimings& timings, std::string_view
   output.err(report + "\n");
 }
 
-// A run's data directory, made and stocked with the help files; nothing
-// (and the reason on err) when it cannot be had.
-std::optional<std::filesystem::path> ReadyDataDirectory(const WindowCommand& command,
-                                                        const WindowRunPlace& place,
-                                                        const RunOutput& output) {
+// A run's data folder, set up for this sitting; nothing (and the reason on
+// err) when it cannot be had.
+std::optional<DataFolderSitting> ReadyDataFolder(const WindowCommand& command,
+                                                 const WindowRunPlace& place,
+                                                 const RunOutput& output) {
   const auto directory =
       command.data_directory ? command.data_directory : DefaultDataDirectory(place.environment);
+  const std::string name(place.program_name);
   if (!directory) {
-    output.err(std::string(place.program_name) +
-               ": there is no home directory to keep the player file in; give --dir DIR\n");
+    output.err(name + ": there is no home directory to keep the player file in; give --dir DIR\n");
     return std::nullopt;
   }
-  const std::string problem = MakeDataDirectory(*directory);
-  if (!problem.empty()) {
-    output.err(std::string(place.program_name) + ": " + problem + "\n");
+  DataFolderSitting sitting = SetUpDataFolder(*directory, ShippedDataDirectories(place.program));
+  if (sitting.readiness == DataFolderSitting::Readiness::kFailed) {
+    output.err(name + ": " + sitting.problem + "\n");
     return std::nullopt;
   }
-  const std::string help_problem = CopyHelpFiles(*directory, ShippedDataDirectories(place.program));
-  if (!help_problem.empty()) {
-    output.err(std::string(place.program_name) + ": " + help_problem + "; playing without help\n");
+  for (const std::string& warning : sitting.warnings) output.err(name + ": " + warning + "\n");
+  if (sitting.readiness == DataFolderSitting::Readiness::kAlreadyOpen) {
+    output.err(name + ": " + directory->string() + ": " + kAlreadyOpenLine + "\n");
   }
-  return directory;
+  return sitting;
 }
 
 // What a run does inside the window; true when the window was closed in
@@ -86,24 +87,37 @@ int RunInWindow(const std::vector<std::string_view>& args, const WindowRunPlace&
     output.out(name + " " + KORINDEL_VERSION + "\n");
     return kWindowExitDone;
   }
-  const auto directory = ReadyDataDirectory(command, place, output);
-  if (!directory) return kWindowExitFailed;
-
-  const std::filesystem::path handoff_path = *directory / kHandoffFileName;
-  std::error_code error;
-  const bool made_new = !std::filesystem::exists(handoff_path, error);
-  state::HandoffFile handoff(handoff_path);
-  prepare(handoff, made_new);
+  const auto sitting = ReadyDataFolder(command, place, output);
+  if (!sitting) return kWindowExitFailed;
+  const std::filesystem::path& directory = sitting->directory;
+  const bool already_open = sitting->readiness == DataFolderSitting::Readiness::kAlreadyOpen;
 
   const auto warn = [&](std::string_view text) { output.err(name + ": " + std::string(text)); };
   try {
     platform::sdl::SdlFrontEnd front_end(kWindowTitle, command.window, warn, place.started);
     platform::Machine machine(front_end);
     if (place.window_opened) place.window_opened(front_end);
-    common::ProgramContext context{machine, handoff, *directory, nullptr};
+    if (already_open) {
+      // The other sitting's files are not touched: a block of our own, in memory.
+      state::HandoffBlock own_block;
+      common::ProgramContext context{machine, own_block, directory, nullptr};
+      AlreadyOpenScreen().Run(context);
+      return kWindowExitFailed;
+    }
+    const std::filesystem::path handoff_path = directory / kHandoffFileName;
+    std::error_code error;
+    const bool made_new = !std::filesystem::exists(handoff_path, error);
+    state::HandoffFile handoff(handoff_path);
+    if (!handoff.problem().empty()) {
+      output.err(name + ": " + handoff.problem() + "; the hand-off block is kept in memory\n");
+    }
+    prepare(handoff, made_new);
+    common::ProgramContext context{machine, handoff, directory, nullptr};
     // Closing the window is abandoning the game where it stands.
     if (inside(context)) handoff.Write(state::HandoffBlock::kDispatchByte, common::kDispatchStop);
     if (command.timing) ReportTimings(front_end.timings(), name, output);
+  } catch (const platform::StopRunning&) {
+    return kWindowExitFailed;  // the window closed on the message that the game is open already
   } catch (const std::exception& failure) {
     output.err(name + ": " + failure.what() + "\n");
     return kWindowExitFailed;

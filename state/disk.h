@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "state/folder_files.h"
+
 namespace korindel::state {
 
 // The DOS error numbers the game's error trap knows by name.
@@ -21,6 +23,7 @@ inline constexpr int kTooManyFiles = 67;
 inline constexpr int kPermissionDenied = 70;
 inline constexpr int kDiskNotReady = 71;
 inline constexpr int kDiskMediaError = 72;
+inline constexpr int kPathFileAccessError = 75;
 inline constexpr int kPathNotFound = 76;
 }  // namespace dos_error
 
@@ -43,7 +46,8 @@ class RandomAccessFile {
   // Reads bytes at the offset; past the end of the file they read as zero.
   virtual void Read(std::uint64_t offset, std::span<std::uint8_t> bytes) = 0;
   // Writes the bytes at the offset and does not return before they are on
-  // the disk.
+  // the disk. Wherever the power fails, the file is then as it was before
+  // the call or as it is after it.
   virtual void Write(std::uint64_t offset, std::span<const std::uint8_t> bytes) = 0;
 };
 
@@ -58,16 +62,34 @@ class Disk {
   virtual void Remove(const std::string& name) = 0;
 };
 
-// A directory of this machine's file system as the drive.
-class DirectoryDisk final : public Disk {
+// A folder as the drive. A file is read where it lies and every write
+// replaces it whole (ReplaceWhole), so a record is old or new after a power
+// cut, and a full disk leaves the file as it was.
+class FolderDisk final : public Disk {
  public:
-  explicit DirectoryDisk(std::filesystem::path directory) : directory_(std::move(directory)) {}
+  explicit FolderDisk(FolderFiles& folder) : folder_(folder) {}
   std::unique_ptr<RandomAccessFile> OpenOrCreate(const std::string& name) override;
-  bool Exists(const std::string& name) override;
+  bool Exists(const std::string& name) override { return folder_.Exists(name); }
   void Remove(const std::string& name) override;
 
  private:
-  std::filesystem::path directory_;
+  FolderFiles& folder_;
+};
+
+// A directory of this machine's file system as the drive.
+class DirectoryDisk final : public Disk {
+ public:
+  explicit DirectoryDisk(std::filesystem::path directory)
+      : folder_(std::move(directory)), disk_(folder_) {}
+  std::unique_ptr<RandomAccessFile> OpenOrCreate(const std::string& name) override {
+    return disk_.OpenOrCreate(name);
+  }
+  bool Exists(const std::string& name) override { return disk_.Exists(name); }
+  void Remove(const std::string& name) override { disk_.Remove(name); }
+
+ private:
+  PosixFolderFiles folder_;
+  FolderDisk disk_;
 };
 
 }  // namespace korindel::state

@@ -1,13 +1,6 @@
 #include "state/handoff_block.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <fstream>
-#include <system_error>
-
-#include "state/private_file_mode.h"
+#include "state/disk.h"
 
 namespace korindel::state {
 
@@ -27,23 +20,36 @@ void HandoffBlock::Replace(const Bytes& bytes) {
   Changed();
 }
 
-HandoffFile::HandoffFile(std::filesystem::path path) : path_(std::move(path)) {
-  std::ifstream in(path_, std::ios::binary);
-  Bytes bytes{};
-  if (in.read(reinterpret_cast<char*>(bytes.data()), kSize)) Load(bytes);
+namespace {
+
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+  return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
+}  // namespace
+
+HandoffFile::HandoffFile(const std::filesystem::path& path)
+    : folder_(FolderOf(path)), name_(path.filename().string()) {
+  std::optional<FolderFiles::Handle> file;
+  try {
+    file = folder_.Open(name_);
+    if (!file) return;
+    Bytes bytes{};
+    const std::size_t got = folder_.Read(*file, 0, bytes);
+    if (got == kSize) Load(bytes);
+  } catch (const DiskError& error) {
+    problem_ = error.what();
+  }
+  if (file) folder_.Close(*file);
 }
 
 void HandoffFile::Changed() {
-  const std::filesystem::path temporary = path_.string() + ".new";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, kPrivateFileMode);
-  if (fd < 0) return;  // the block still holds the byte for this run
-  const bool written = ::write(fd, bytes().data(), kSize) == kSize && ::fsync(fd) == 0;
-  ::close(fd);
-  std::error_code error;
-  if (written) std::filesystem::rename(temporary, path_, error);
-  // Not written, or nowhere to go (a folder in the file's place): leave no
-  // half-made file lying in the player's directory.
-  if (!written || error) std::filesystem::remove(temporary, error);
+  if (!problem_.empty()) return;
+  try {
+    folder_.Close(ReplaceWhole(folder_, name_, bytes()));
+  } catch (const DiskError&) {
+    // The block still holds the byte for this run; nothing half-made is left.
+  }
 }
 
 }  // namespace korindel::state

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
+
+#include "state/folder_files.h"
 
 namespace korindel::state {
 
@@ -38,16 +41,23 @@ class HandoffBlock {
 };
 
 // A block kept in a 16-byte file between program runs. Every write
-// replaces the file whole (a new file renamed over the old), so a crash
-// never leaves half a block.
+// replaces the file whole (ReplaceWhole), so a crash or a power cut never
+// leaves half a block.
 class HandoffFile final : public HandoffBlock {
  public:
-  // Opens the file at path; a missing or short file starts as all zeros.
-  explicit HandoffFile(std::filesystem::path path);
+  // Reads the file at path; a missing or short file starts as all zeros. A
+  // link, pipe, device or folder in its place is never read nor waited on,
+  // nor written over: the block is then kept in memory for this sitting.
+  explicit HandoffFile(const std::filesystem::path& path);
+
+  // Why the block is kept in memory only; "" when it goes to its file.
+  const std::string& problem() const { return problem_; }
 
  private:
   void Changed() override;
-  std::filesystem::path path_;
+  PosixFolderFiles folder_;
+  std::string name_;
+  std::string problem_;
 };
 
 }  // namespace korindel::state

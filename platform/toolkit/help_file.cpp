@@ -1,9 +1,9 @@
 #include "platform/toolkit/help_file.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <memory>
 #include <system_error>
+
+#include "platform/regular_file.h"
 
 namespace korindel::platform {
 namespace {
@@ -50,10 +50,6 @@ bool IsHelpFileName(const fs::path& path) {
   return name.size() > kHelpExtension.size() && name.ends_with(kHelpExtension);
 }
 
-struct CloseFile {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 }  // namespace
 
 std::optional<fs::path> FindHelpFile(const fs::path& data_directory, std::string_view name) {
@@ -91,16 +87,9 @@ std::vector<std::string> SplitHelpText(std::string_view text) {
 }
 
 std::optional<std::vector<std::string>> ReadHelpFile(const fs::path& file) {
-  std::error_code error;
-  if (fs::is_directory(file, error)) return std::nullopt;
-  const std::unique_ptr<std::FILE, CloseFile> handle(std::fopen(file.c_str(), "rb"));
-  if (!handle) return std::nullopt;
-  std::string text;
-  char buffer[4096];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, handle.get())) > 0) text.append(buffer, got);
-  if (std::ferror(handle.get())) return std::nullopt;
-  return SplitHelpText(text);
+  const auto text = ReadRegularFile(file, kHelpFileMostBytes);
+  if (!text) return std::nullopt;
+  return SplitHelpText(*text);
 }
 
 }  // namespace korindel::platform
