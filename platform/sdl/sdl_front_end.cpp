@@ -137,13 +137,19 @@ struct SdlFrontEnd::Parts {
                                .cursor_lit = state.cursor_shown,
                                .monochrome = options.monochrome};
     const VideoMemory& video = machine.video();
-    if (video.generation() != rendered_generation || rendered.width == 0) {
-      rendered = RenderScreen(video, machine.graphics().palette(), machine.graphics().background());
-      rendered_generation = video.generation();
+    if (!must_redraw && picture.width != 0 && video.generation() == rendered_generation &&
+        state.generation == shown.generation) {
+      window.ShowPart(picture, RedrawTurnedCells(video, moment, state));
+    } else {
+      if (video.generation() != rendered_generation || rendered.width == 0) {
+        rendered =
+            RenderScreen(video, machine.graphics().palette(), machine.graphics().background());
+        rendered_generation = video.generation();
+      }
+      picture = rendered;
+      ApplyDisplayMoment(picture, video, moment);
+      window.Show(picture);
     }
-    picture = rendered;
-    ApplyDisplayMoment(picture, video, moment);
-    window.Show(picture);
     if (timings.first_picture_ms < 0) timings.first_picture_ms = NowMs();
     if (const auto typed_ticks = keyboard.typed_since_ticks();
         typed_ticks && state.generation != shown.generation) {
@@ -155,6 +161,39 @@ struct SdlFrontEnd::Parts {
     }
     shown = state;
     must_redraw = false;
+  }
+
+  // The screen is as it was and only a blink or the cursor turned: the
+  // cells they touch are put back from the rendered screen and given the
+  // new moment. Gives the part of the picture that changed.
+  PixelRect RedrawTurnedCells(const VideoMemory& video, const DisplayMoment& moment,
+                              const PictureState& state) {
+    const int cell_width = picture.width / video.columns();
+    const int cell_height = picture.height / VideoMemory::kRows;
+    int top = picture.height, bottom = 0, left = picture.width, right = 0;
+    const auto redraw = [&](int row, int column) {
+      if (row < 0 || row >= VideoMemory::kRows || column < 0 || column >= video.columns()) return;
+      for (int y = row * cell_height; y < (row + 1) * cell_height; ++y) {
+        const auto at = static_cast<std::size_t>((y * picture.width + column * cell_width) * 3);
+        std::copy_n(rendered.rgb.begin() + static_cast<std::ptrdiff_t>(at), cell_width * 3,
+                    picture.rgb.begin() + static_cast<std::ptrdiff_t>(at));
+      }
+      ApplyDisplayMomentToCell(picture, video, moment, row, column);
+      top = std::min(top, row * cell_height);
+      bottom = std::max(bottom, (row + 1) * cell_height);
+      left = std::min(left, column * cell_width);
+      right = std::max(right, (column + 1) * cell_width);
+    };
+    if (shown.cursor_shown) redraw(shown.cursor_row, shown.cursor_column);
+    if (state.cursor_shown) redraw(state.cursor_row, state.cursor_column);
+    if (state.blinking_lit != shown.blinking_lit) {
+      for (int row = 0; row < VideoMemory::kRows; ++row) {
+        for (int column = 0; column < video.columns(); ++column) {
+          if ((video.attribute(row, column) & 0x80) != 0) redraw(row, column);
+        }
+      }
+    }
+    return bottom <= top ? PixelRect{} : PixelRect{left, top, right - left, bottom - top};
   }
 
   // Feeds the sound and redraws when the picture changed.

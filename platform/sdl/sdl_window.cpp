@@ -95,21 +95,48 @@ void SdlWindow::Show(const ScreenImage& picture) {
     const Span rows = ChangedRows(shown_, picture);
     if (rows.empty()) return;
     const Span columns = ChangedColumns(shown_, picture, rows);
-    ShowArea(*surface, picture, place, rows.first, rows.end, columns.first, columns.end);
-    const int top = place.y + FirstShowing(rows.first, picture.height, place.height);
-    const int bottom = place.y + FirstShowing(rows.end, picture.height, place.height);
-    const int left = place.x + FirstShowing(columns.first, picture.width, place.width);
-    const int right = place.x + FirstShowing(columns.end, picture.width, place.width);
-    SDL_Rect changed{left, top, right - left, bottom - top};
-    SDL_Rect visible{0, 0, surface->w, surface->h};
-    SDL_Rect update{};
-    if (SDL_IntersectRect(&changed, &visible, &update)) {
-      SDL_UpdateWindowSurfaceRects(window_.get(), &update, 1);
-    }
+    ShowSpans(*surface, picture, place, rows.first, rows.end, columns.first, columns.end);
   }
   shown_ = picture;
   shown_place_ = place;
   whole_ = false;
+}
+
+void SdlWindow::ShowPart(const ScreenImage& picture, const PixelRect& changed) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+  if (surface == nullptr) return;
+  const PixelRect place = PictureRect(surface->w, surface->h, scale_);
+  if (whole_ || place != shown_place_ || picture.width != shown_.width ||
+      picture.height != shown_.height || surface->format->BytesPerPixel != 4) {
+    Show(picture);
+    return;
+  }
+  const int first_row = std::clamp(changed.y, 0, picture.height);
+  const int end_row = std::clamp(changed.y + changed.height, first_row, picture.height);
+  const int first_column = std::clamp(changed.x, 0, picture.width);
+  const int end_column = std::clamp(changed.x + changed.width, first_column, picture.width);
+  if (first_row == end_row || first_column == end_column) return;
+  ShowSpans(*surface, picture, place, first_row, end_row, first_column, end_column);
+  for (int y = first_row; y < end_row; ++y) {
+    const auto at = static_cast<std::size_t>((y * picture.width + first_column) * 3);
+    std::memcpy(shown_.rgb.data() + at, picture.rgb.data() + at,
+                static_cast<std::size_t>((end_column - first_column) * 3));
+  }
+}
+
+void SdlWindow::ShowSpans(SDL_Surface& surface, const ScreenImage& picture, const PixelRect& place,
+                          int first_row, int end_row, int first_column, int end_column) {
+  ShowArea(surface, picture, place, first_row, end_row, first_column, end_column);
+  const int top = place.y + FirstShowing(first_row, picture.height, place.height);
+  const int bottom = place.y + FirstShowing(end_row, picture.height, place.height);
+  const int left = place.x + FirstShowing(first_column, picture.width, place.width);
+  const int right = place.x + FirstShowing(end_column, picture.width, place.width);
+  SDL_Rect changed{left, top, right - left, bottom - top};
+  SDL_Rect visible{0, 0, surface.w, surface.h};
+  SDL_Rect update{};
+  if (SDL_IntersectRect(&changed, &visible, &update)) {
+    SDL_UpdateWindowSurfaceRects(window_.get(), &update, 1);
+  }
 }
 
 void SdlWindow::ShowArea(SDL_Surface& surface, const ScreenImage& picture, const PixelRect& place,

@@ -18,6 +18,9 @@ class SdlWindow {
   SdlWindow(const char* title, int scale, bool fullscreen);
 
   void Show(const ScreenImage& picture);
+  // The same picture but for the rectangle given (in its pixels): only that
+  // part is compared with nothing, copied and sent.
+  void ShowPart(const ScreenImage& picture, const PixelRect& changed);
   // The window was resized or uncovered: the next Show draws it all.
   void Invalidate() { whole_ = true; }
   // The window's pixels where the picture lies, as the display has them.
@@ -27,6 +30,8 @@ class SdlWindow {
  private:
   void ShowArea(SDL_Surface& surface, const ScreenImage& picture, const PixelRect& place,
                 int first_row, int end_row, int first_column, int end_column);
+  void ShowSpans(SDL_Surface& surface, const ScreenImage& picture, const PixelRect& place,
+                 int first_row, int end_row, int first_column, int end_column);
   void ShowWithBlit(SDL_Surface& surface, const ScreenImage& picture, const PixelRect& place);
 
   int scale_;

@@ -77,33 +77,36 @@ ScreenImage ComposePicture(const VideoMemory& video, int palette, int background
   return image;
 }
 
-void ApplyDisplayMoment(ScreenImage& image, const VideoMemory& video, const DisplayMoment& moment) {
+void ApplyDisplayMomentToCell(ScreenImage& image, const VideoMemory& video,
+                              const DisplayMoment& moment, int row, int column) {
   if (video.graphics()) return;
   const int cell_width = image.width / video.columns();
-  for (int row = 0; row < VideoMemory::kRows; ++row) {
-    for (int column = 0; column < video.columns(); ++column) {
-      const int attribute = video.attribute(row, column);
-      const Rgb foreground = CgaColour(attribute & 15);
-      const Rgb background = CgaColour(attribute >> 4 & 7);
-      if ((attribute & 0x80) != 0 && !moment.blinking_lit) {
-        FillCellLines(image, row, column, cell_width, 0, kCellHeight, background);
-      }
-      if (moment.monochrome && foreground != background) {
-        RecolourCell(image, row, column, cell_width, foreground, MonochromeColoursOf(attribute));
-      } else if (moment.monochrome) {
-        const Rgb plain = MonochromeColoursOf(attribute).background;
-        RecolourCell(image, row, column, cell_width, plain, {plain, plain});
-      }
-    }
+  const int attribute = video.attribute(row, column);
+  const Rgb foreground = CgaColour(attribute & 15);
+  const Rgb background = CgaColour(attribute >> 4 & 7);
+  if ((attribute & 0x80) != 0 && !moment.blinking_lit) {
+    FillCellLines(image, row, column, cell_width, 0, kCellHeight, background);
+  }
+  if (moment.monochrome && foreground != background) {
+    RecolourCell(image, row, column, cell_width, foreground, MonochromeColoursOf(attribute));
+  } else if (moment.monochrome) {
+    const Rgb plain = MonochromeColoursOf(attribute).background;
+    RecolourCell(image, row, column, cell_width, plain, {plain, plain});
   }
   const CursorState& cursor = video.cursor();
-  if (cursor.visible && moment.cursor_lit && cursor.row >= 0 && cursor.row < VideoMemory::kRows &&
-      cursor.column >= 0 && cursor.column < video.columns()) {
-    const int attribute = video.attribute(cursor.row, cursor.column);
+  if (cursor.visible && moment.cursor_lit && cursor.row == row && cursor.column == column) {
     const Rgb colour =
         moment.monochrome ? MonochromeColoursOf(attribute).foreground : CgaColour(attribute & 15);
-    FillCellLines(image, cursor.row, cursor.column, cell_width, kCursorTopLine, kCursorLines,
-                  colour);
+    FillCellLines(image, row, column, cell_width, kCursorTopLine, kCursorLines, colour);
+  }
+}
+
+void ApplyDisplayMoment(ScreenImage& image, const VideoMemory& video, const DisplayMoment& moment) {
+  if (video.graphics()) return;
+  for (int row = 0; row < VideoMemory::kRows; ++row) {
+    for (int column = 0; column < video.columns(); ++column) {
+      ApplyDisplayMomentToCell(image, video, moment, row, column);
+    }
   }
 }
 

@@ -20,6 +20,9 @@ ScreenImage ComposePicture(const VideoMemory& video, int palette, int background
                            const DisplayMoment& moment);
 // The same on a screen image already rendered from this video memory.
 void ApplyDisplayMoment(ScreenImage& image, const VideoMemory& video, const DisplayMoment& moment);
+// The same for one text cell (0-based) only, its part of the cursor too.
+void ApplyDisplayMomentToCell(ScreenImage& image, const VideoMemory& video,
+                              const DisplayMoment& moment, int row, int column);
 
 // True when some cell of a text screen has the blink bit.
 bool HasBlinkingCells(const VideoMemory& video);
