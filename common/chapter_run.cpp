@@ -85,8 +85,8 @@ ChapterPlayer ChapterRun::StartUp() {
   WithRecordOnDisk(
       trap_, player,
       [&](state::PlayerFile& file) {
-        player.name =
-            state::DisplayName(trap_.Guard([&] { return file.Read(player.record_number); }));
+        player.record = trap_.Guard([&] { return file.Read(player.record_number); });
+        player.name = state::DisplayName(player.record);
       },
       false);
   return player;

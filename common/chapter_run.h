@@ -20,6 +20,8 @@ struct ChapterPlayer {
   int record_number = 0;   // not set in Champion mode
   std::string drive_text;  // the drive letter and ':', for the disk prompt
   bool champion = false;
+  // The player's record as the start-up read it (blank in Champion mode).
+  state::PlayerRecord record;
   // Chapter four only: the helicopter rate and the ticket price, in pounds.
   int amount_one = 0;
   int amount_two = 0;

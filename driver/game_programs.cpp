@@ -1,6 +1,6 @@
 #include "driver/game_programs.h"
 
-#include "driver/closing_screen.h"
+#include "ending/end_of_the_game.h"
 #include "episode1/chapter_one.h"
 #include "episode2/chapter_two.h"
 #include "episode3/chapter_three.h"
@@ -20,7 +20,8 @@ ProgramRegistry GamePrograms() {
                [] { return std::make_unique<episode3::ChapterThree>(); });
   registry.Add(common::DispatchCodeOfChapter(4),
                [] { return std::make_unique<episode4::ChapterFour>(); });
-  registry.Add(ClosingScreen::kDispatchCode, [] { return std::make_unique<ClosingScreen>(); });
+  registry.Add(ending::EndOfTheGame::kDispatchCode,
+               [] { return std::make_unique<ending::EndOfTheGame>(); });
   return registry;
 }
 

@@ -5,7 +5,7 @@
 namespace korindel::driver {
 
 // The game's own programs by dispatch code: the launcher on '0', the
-// chapters on '1' to '4' and the closing screen on '5'.
+// chapters on '1' to '4' and the end of the game on '5'.
 ProgramRegistry GamePrograms();
 
 }  // namespace korindel::driver

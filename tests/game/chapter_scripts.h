@@ -40,7 +40,7 @@ inline std::string FirstWordsOf(int dispatch_code) {
     case '4':
       return "C H A P T E R   F O U R";
     default:
-      return "You have come to the end of this disk.";
+      return "T H E   E N D";
   }
 }
 
