@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kWrongSquareCost = 200;
 constexpr float kAnswerShown_s = 2.0f;
+// The least time "You have no money left!" stays on the screen.
+constexpr float kNoMoneyShown_s = 2.0f;
 
 }  // namespace
 
@@ -69,7 +71,12 @@ void IslandSearch::OutOfMoney() {
   PrintCentred(texts::kNoMoneyLeft, 24);
   machine.Play(kOutOfMoneyMusic);
   PlayTune(tunes::kVoyageTheme);
-  Keep(ScreenBuffer::kBackFromA);
+  // The message (and at the close the stage's cost above it) stays while
+  // its tune is heard, and two seconds at least, before the picture is
+  // brought back under the question.
+  run_.services().routines().Delay(kNoMoneyShown_s);
+  machine.WaitUntilQuiet();
+  BackToTheLatestPicture();
   PrintCentred(texts::kStartAgain, 3);
   PrintCentred(texts::kStartAgainPrompt, 24);
   // ESC here ends the answer like Enter: what was typed decides.

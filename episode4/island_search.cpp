@@ -62,7 +62,14 @@ void IslandSearch::WaitForReturnKey() {
 }
 
 void IslandSearch::Keep(ScreenBuffer action) {
+  if (action == ScreenBuffer::kKeepInA) {
+    picture_in_a_ = run_.services().machine().video().graphics();
+  }
   run_.services().routines().ScreenStore(static_cast<int>(action));
+}
+
+void IslandSearch::BackToTheLatestPicture() {
+  Keep(picture_in_a_ ? ScreenBuffer::kBackFromA : ScreenBuffer::kBackFromB);
 }
 
 bool IslandSearch::IsYes(const common::Answer& answer) {

@@ -74,6 +74,10 @@ class IslandSearch {
   void WaitForReturnKey();
   // Keeps the screen in a buffer or brings it back.
   void Keep(ScreenBuffer action);
+  // Brings back the latest picture: buffer A once it has held one, else
+  // the clean chart (until the first helicopter A holds the opening's text
+  // screen, which drawn as pixels is only stripes).
+  void BackToTheLatestPicture();
   static bool IsYes(const common::Answer& answer);
 
   common::ChapterRun& run_;
@@ -83,6 +87,7 @@ class IslandSearch {
   int helicopter_price_ = 0;
   int air_fare_ = 0;
   int level_ = 1;
+  bool picture_in_a_ = false;
 
   std::array<IslandCandidate, 4> candidates_{};
   int candidate_counter_ = 0;

@@ -79,6 +79,17 @@ expect "Which area would you like to"
 // level 1: the 60th island, on the 15th screen.
 constexpr int kCarryOnsToJournalIslandAtLevelOne = 14;
 
+// How many pixels of two "pixels" dumps (200 lines of 320 colour digits)
+// differ on text rows 4 to 22, where the chapter writes no prompt.
+int DifferingPixelsBelowTheTopRows(const std::string& one, const std::string& other) {
+  if (one.size() != other.size() || one.size() < 200 * 321) return -1;
+  int differing = 0;
+  for (std::size_t y = 3 * 8; y < 22 * 8; ++y) {
+    for (std::size_t x = 0; x < 320; ++x) differing += one[y * 321 + x] != other[y * 321 + x];
+  }
+  return differing;
+}
+
 class ChapterFourScenario : public ::testing::Test {
  protected:
   // A player at level 1 with £8000, whom chapter three sent on with a
@@ -302,9 +313,16 @@ TEST_F(ChapterFourScenario, MoneyRunsOutWhenTheStageCostIsTakenAtTheEnd) {
                              SearchWrongSquare("B2") + SearchIslandSquare("F4") +
                              CarryOn(kCarryOnsToJournalIslandAtLevelOne) +
                              DeclareIsland('4', "LRD") + R"(
+pixels island
 expect "Everything else seems O.K!"
 wait "You've found the island!"
+wait "This stage has cost you f1010"
+wait "You have no money left!"
+sleep 1.9
+expect "This stage has cost you f1010"
+expect "You have no money left!"
 wait "Do you want to start again?"
+pixels question
 type "n"
 key Enter
 )";
@@ -314,6 +332,8 @@ key Enter
   EXPECT_EQ(result.byte(15), 0);  // no score handed on
   EXPECT_EQ(Record(2).chapters_done(), 3);
   EXPECT_EQ(Record(2).chapter_four_score(), PlayerRecord::kUntouched);
+  // The question stands on the island found.
+  EXPECT_EQ(DifferingPixelsBelowTheTopRows(Dumped("island"), Dumped("question")), 0);
 }
 
 TEST_F(ChapterFourScenario, AbandonAndResumeCostAndLeadBackToTheChartOrNewIslands) {
@@ -442,6 +462,29 @@ key Esc
   EXPECT_EQ(PixelOf(second, 82, 59), 3);
   EXPECT_EQ(PixelOf(second, 82, 65), 3);
   EXPECT_NE(PixelOf(second, 82, 85), 3);
+}
+
+// The money runs out before any helicopter: the message stays two seconds
+// at least, and the question then stands on the clean chart (buffer A
+// still holds the opening's text screen, which must not be drawn as
+// pixels).
+TEST_F(ChapterFourScenario, NoMoneyLeftStaysTwoSecondsAndTheQuestionStandsOnTheChart) {
+  SetCapital(999);
+  const auto result = Play(std::string(kFlyToTheChart) + R"(
+pixels chart
+type "c1"
+key Enter
+wait "You have no money left!"
+sleep 1.9
+expect "You have no money left!"
+wait "Do you want to start again?"
+pixels question
+type "n"
+key Enter
+)");
+  EXPECT_EQ(result.report.status, driver::RunStatus::kCompleted) << result.err;
+  EXPECT_EQ(result.byte(16), '9');
+  EXPECT_EQ(DifferingPixelsBelowTheTopRows(Dumped("chart"), Dumped("question")), 0);
 }
 
 }  // namespace
