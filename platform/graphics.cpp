@@ -4,10 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 #include <string>
 #include <utility>
 
+#include "platform/circle_outline.h"
 #include "platform/font.h"
 
 namespace korindel::platform {
@@ -32,19 +32,6 @@ std::string Colour(int colour) {
 long long FloorDivide(long long numerator, long long denominator) {
   const long long quotient = numerator / denominator;
   return numerator % denominator < 0 ? quotient - 1 : quotient;
-}
-
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
-
-// An angle brought into [0, 2π).
-double NormalisedAngle(double angle_rad) {
-  double a = std::fmod(angle_rad, kTwoPi);
-  return a < 0 ? a + kTwoPi : a;
-}
-
-bool AngleWithin(double angle_rad, double start_rad, double end_rad) {
-  if (start_rad <= end_rad) return angle_rad >= start_rad && angle_rad <= end_rad;
-  return angle_rad >= start_rad || angle_rad <= end_rad;  // the arc passes angle 0
 }
 
 int PutColour(PutAction action, int old_colour, int colour) {
@@ -223,76 +210,12 @@ void Graphics::Circle(Point centre, double radius, int colour, std::optional<Arc
     transcript_->Add(statement);
   }
   const int c = DrawnColour(colour);
-  const double ratio = aspect.value_or(kDefaultAspect);
-  // The radius is the longer of the two half-axes.
-  const double rx_real = ratio <= 1.0 ? radius : radius / ratio;
-  const double ry_real = ratio <= 1.0 ? radius * ratio : radius;
-  const int rx = static_cast<int>(std::lround(std::abs(rx_real)));
-  const int ry = static_cast<int>(std::lround(std::abs(ry_real)));
   const int cx = centre.x + clip_.left;
   const int cy = centre.y + clip_.top;
+  const CircleOutline outline = TraceCircle(radius, arc, aspect);
+  for (const Point& p : outline.pixels) PlotAbsolute(cx + p.x, cy + p.y, c);
+  for (const Point& p : outline.radius_ends) LineAbsolute(cx, cy, cx + p.x, cy + p.y, c);
   pen_ = centre;
-
-  double start = 0.0, end = kTwoPi;
-  if (arc) {
-    start = NormalisedAngle(std::abs(arc->start_rad));
-    end = NormalisedAngle(std::abs(arc->end_rad));
-    // A negative angle draws the radius to that end of the arc.
-    for (double a : {arc->start_rad, arc->end_rad}) {
-      if (a < 0) {
-        const int ex = cx + static_cast<int>(std::lround(rx * std::cos(-a)));
-        const int ey = cy - static_cast<int>(std::lround(ry * std::sin(-a)));
-        LineAbsolute(cx, cy, ex, ey, c);
-      }
-    }
-  }
-  const bool whole = !arc || (std::abs(arc->end_rad) - std::abs(arc->start_rad) >= kTwoPi);
-  // Plots the four mirror images of a first-quadrant point (dx, dy >= 0).
-  auto plot4 = [&](int dx, int dy) {
-    const int signs[4][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
-    for (int q = 0; q < 4; ++q) {
-      const int px = dx * signs[q][0];
-      const int py = dy * signs[q][1];
-      if ((dx == 0 && signs[q][0] < 0) || (dy == 0 && signs[q][1] < 0)) continue;
-      if (!whole) {
-        // Angles go anticlockwise on the screen, y pointing up.
-        const double a = NormalisedAngle(std::atan2(-static_cast<double>(py) * (rx ? rx : 1),
-                                                    static_cast<double>(px) * (ry ? ry : 1)));
-        if (!AngleWithin(a, start, end)) continue;
-      }
-      PlotAbsolute(cx + px, cy + py, c);
-    }
-  };
-
-  if (rx == 0 || ry == 0) {
-    for (int d = 0; d <= rx; ++d) plot4(d, 0);
-    for (int d = 0; d <= ry; ++d) plot4(0, d);
-    return;
-  }
-  // Midpoint ellipse: region 1 steps in x, region 2 in y.
-  const long long a2 = static_cast<long long>(rx) * rx;
-  const long long b2 = static_cast<long long>(ry) * ry;
-  long long x = 0, y = ry;
-  long long d1 = 4 * b2 - 4 * a2 * ry + a2;
-  while (b2 * x < a2 * y) {
-    plot4(static_cast<int>(x), static_cast<int>(y));
-    if (d1 >= 0) {
-      --y;
-      d1 -= 8 * a2 * y;
-    }
-    ++x;
-    d1 += 4 * b2 * (2 * x + 1);
-  }
-  long long d2 = b2 * (2 * x + 1) * (2 * x + 1) + 4 * a2 * (y - 1) * (y - 1) - 4 * a2 * b2;
-  while (y >= 0) {
-    plot4(static_cast<int>(x), static_cast<int>(y));
-    if (d2 <= 0) {
-      ++x;
-      d2 += 8 * b2 * x;
-    }
-    --y;
-    d2 += 4 * a2 * (1 - 2 * y);
-  }
 }
 
 void Graphics::Paint(Point seed, int fill_colour, int border_colour) {

@@ -71,7 +71,8 @@ class Graphics {
   void Line(Point from, Point to, int colour);
   void Box(Point corner1, Point corner2, int colour);
   void FilledBox(Point corner1, Point corner2, int colour);
-  // A circle, an ellipse (aspect = vertical / horizontal radius) or an arc.
+  // A circle, an ellipse (aspect = vertical / horizontal radius) or an arc,
+  // pixel for pixel as the PC's BASIC draws it; the centre becomes the pen.
   void Circle(Point centre, double radius, int colour, std::optional<ArcAngles> arc = std::nullopt,
               std::optional<double> aspect = std::nullopt);
   // Flood fill from the seed over everything that is not the border colour.

@@ -1,4 +1,4 @@
-' expect: agreement 0.90
+' expect: identical
 ' Circles, ellipses and arcs at several radii and aspects.
 SCREEN 1
 CIRCLE (40,40),30,1
