@@ -177,9 +177,7 @@ const GameTable kTables[] = {
     {"cottage_upstairs_opened", Kind::kPicture,
      "Upstairs with the doors, the wall safe and the wardrobe open.", UpstairsOpened},
     {"chapter2_board", Kind::kPicture, "The board of the journal puzzle.", JournalBoard},
-    // The whirlpool's rings and the compass are small circles.
-    {"chapter2_map", Kind::kPicture, "The captain's map on the board of the map puzzle.", MapBoard,
-     nullptr, 0.999},
+    {"chapter2_map", Kind::kPicture, "The captain's map on the board of the map puzzle.", MapBoard},
     {"world_map", Kind::kPicture, "The world map of the flight.", WorldMap},
     {"chapter4_chart", Kind::kPicture, "The chart of the search.", SearchChart},
     {"chapter4_close_up", Kind::kPicture, "The journal's island in close-up.",

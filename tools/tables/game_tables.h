@@ -22,8 +22,7 @@ struct GameTable {
   void (*draw)(platform::Machine& machine) = nullptr;
   // Tunes: the strings of the music language, in the order they are played.
   std::vector<std::string> (*strings)() = nullptr;
-  // Pictures with small circles, which may come out a little differently:
-  // the share of coloured pixels that must agree.
+  // Pictures: the share of coloured pixels that must agree, when not all.
   double agreement = 1.0;
 };
 
