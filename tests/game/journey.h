@@ -51,12 +51,15 @@ class Journey {
     settings.start_clock_s = clock_s;
     settings.start_dispatch_code = ByteOf(block, 16);
     settings.start_handoff = block;
+    settings.disk = player_disk;
     testing::ScenarioResult result = testing::PlayScenario(script, settings);
     EXPECT_EQ(result.report.status, driver::RunStatus::kCompleted) << result.err;
     return result;
   }
 
   const std::filesystem::path& path() const { return directory.path(); }
+  // The drive of the player file, when not the directory itself.
+  state::Disk* player_disk = nullptr;
   std::filesystem::path PlayerFilePath() const {
     return directory.path() / state::PlayerFile::kFileName;
   }
