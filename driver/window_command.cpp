@@ -14,6 +14,7 @@ WindowCommandOrError Error(std::string message) {
 std::string WindowUsage(std::string_view program_name) {
   return "usage: " + std::string(program_name) +
          " [--dir DIR] [--fullscreen] [--scale N] [--mono] [--mute] [--volume N]\n"
+         "       [--read-aloud] [--speech-rate N]\n"
          "  --dir DIR      keep the player file and the help files in DIR\n"
          "                 (else $XDG_DATA_HOME/korindel, or ~/.local/share/korindel)\n"
          "  --fullscreen   start on the whole screen (Alt+Enter switches)\n"
@@ -22,6 +23,8 @@ std::string WindowUsage(std::string_view program_name) {
          "  --mono         show the screen as a monochrome monitor would\n"
          "  --mute         start without sound (F12 switches)\n"
          "  --volume N     loudness of the speaker, 0 to 100 (50)\n"
+         "  --read-aloud   read the screens aloud (F11 switches, F9 says the screen again)\n"
+         "  --speech-rate N  words a minute when reading aloud, 80 to 300 (150)\n"
          "  --timing       say how long the first picture and each typed key took\n"
          "  --version      print the version and stop\n"
          "  --help         print this and stop\n";
@@ -37,13 +40,15 @@ WindowCommandOrError ParseWindowCommand(const std::vector<std::string_view>& arg
       command.window.monochrome = true;
     } else if (arg == "--mute") {
       command.window.muted = true;
+    } else if (arg == "--read-aloud") {
+      command.window.read_aloud = true;
     } else if (arg == "--timing") {
       command.timing = true;
     } else if (arg == "--help") {
       command.show_help = true;
     } else if (arg == "--version") {
       command.show_version = true;
-    } else if (arg == "--dir" || arg == "--scale" || arg == "--volume") {
+    } else if (arg == "--dir" || arg == "--scale" || arg == "--volume" || arg == "--speech-rate") {
       if (i + 1 == args.size()) return Error(std::string(arg) + " needs a value");
       const std::string_view value = args[++i];
       if (arg == "--dir") {
@@ -56,6 +61,13 @@ WindowCommandOrError ParseWindowCommand(const std::vector<std::string_view>& arg
                        ", not '" + std::string(value) + "'");
         }
         command.window.scale = *scale;
+      } else if (arg == "--speech-rate") {
+        const auto rate = WholeNumber(value, 80, 300);
+        if (!rate) {
+          return Error("--speech-rate wants 80 to 300 words a minute, not '" + std::string(value) +
+                       "'");
+        }
+        command.window.speech_rate_wpm = *rate;
       } else {
         const auto volume = WholeNumber(value, 0, 100);
         if (!volume) return Error("--volume wants 0 to 100, not '" + std::string(value) + "'");

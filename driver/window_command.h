@@ -11,7 +11,8 @@
 namespace korindel::driver {
 
 // korindel-play [--dir DIR] [--fullscreen] [--scale N] [--mono] [--mute]
-//               [--volume N] [--timing] [--version] [--help]
+//               [--volume N] [--read-aloud] [--speech-rate N] [--timing]
+//               [--version] [--help]
 struct WindowCommand {
   platform::sdl::WindowOptions window;
   std::optional<std::filesystem::path> data_directory;  // the player's own when absent

@@ -34,6 +34,7 @@ class EspeakVoice final : public SpeechEngine, public SampleSource {
   void Stop() override;
   bool Speaking() const override;
   void AddInto(std::span<std::int16_t> out, int rate_hz, double gain, std::int16_t limit) override;
+  bool Sounding() const override { return Speaking(); }
 
   // The rate of the voice's own samples.
   int voice_rate_hz() const { return voice_rate_hz_; }

@@ -38,6 +38,8 @@ class SdlAudio {
   // for the program to make a sound.
   std::optional<double> NextPump_s(const Speaker& speaker, double clock_s) const;
   void ToggleMute() { muted_ = !muted_; }
+  // A voice reading the screen, mixed into the speaker's samples; not owned.
+  void MixIn(SampleSource* voice) { feed_.MixIn(voice); }
   bool muted() const { return muted_; }
   // There is a sound card to play on (open or not at this moment).
   bool available() const { return available_; }

@@ -8,10 +8,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/espeak/espeak_voice.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/window_keyboard.h"
 #include "platform/shared/display_picture.h"
+#include "platform/shared/narrator.h"
 #include "platform/stop_running.h"
 
 namespace korindel::platform::sdl {
@@ -38,6 +40,8 @@ constexpr double kPollEvents_ms = 4.0;
 // The longest single sleep when nothing at all is due: SDL's own limit on
 // a wait, so that an idle window sleeps until a key or its next blink.
 constexpr double kLongestWait_ms = 24.0 * 3600 * 1000;
+// How often a voice that has finished a line is given the next.
+constexpr double kFeedVoice_ms = 10.0;
 // How often the display is tried before the game says there is none.
 constexpr int kDisplayAttempts = 5;
 
@@ -54,6 +58,29 @@ struct SdlFrontEnd::Parts {
         window(Opened(events, title, window_options)),
         audio(window_options.muted, window_options.volume_percent, warn) {
     SDL_StartTextInput();
+    if (options.read_aloud) ToggleReadAloud();
+  }
+
+  // F11: the voice is loaded the first time it is wanted.
+  void ToggleReadAloud() {
+    if (!narrator) {
+      try {
+        voice = std::make_unique<EspeakVoice>(options.speech_rate_wpm);
+      } catch (const std::exception& error) {
+        if (warn)
+          warn(std::string("no voice: ") + error.what() + "; the screens are not read aloud\n");
+        return;
+      }
+      narrator = std::make_unique<Narrator>(*voice);
+      audio.MixIn(voice.get());
+    }
+    narrator->Toggle();
+  }
+
+  // The narrator, when it is to speak now: on, with sound to speak into.
+  Narrator* Reading() {
+    if (!narrator || !narrator->on() || audio.muted() || !audio.available()) return nullptr;
+    return narrator.get();
   }
 
   // The displays a window may open on: the desktop's or the console's.
@@ -73,6 +100,13 @@ struct SdlFrontEnd::Parts {
   double NowMs() const { return Milliseconds(std::chrono::steady_clock::now() - started).count(); }
 
   void Handle(Machine& machine, const SDL_Event& event) {
+    const std::size_t keys_before = machine.keys().size();
+    HandleEvent(machine, event);
+    // A key for the game stops the voice at once.
+    if (machine.keys().size() > keys_before && narrator) narrator->KeyPressed();
+  }
+
+  void HandleEvent(Machine& machine, const SDL_Event& event) {
     switch (event.type) {
       case SDL_QUIT:
         closing = true;
@@ -90,6 +124,13 @@ struct SdlFrontEnd::Parts {
             break;
           case WindowRequest::kToggleMute:
             audio.ToggleMute();
+            if (narrator) narrator->KeyPressed();
+            break;
+          case WindowRequest::kToggleReadAloud:
+            ToggleReadAloud();
+            break;
+          case WindowRequest::kSayAgain:
+            if (Narrator* reading = Reading()) reading->Repeat(machine.video());
             break;
           case WindowRequest::kNone:
             break;
@@ -198,6 +239,7 @@ struct SdlFrontEnd::Parts {
 
   // Feeds the sound and redraws when the picture changed.
   void Refresh(Machine& machine, double clock_s) {
+    if (Narrator* reading = Reading()) reading->Waiting(machine.video(), clock_s);
     audio.Pump(machine.speaker(), clock_s);
     const PictureState state = StateNow(machine);
     if (must_redraw || state != shown) Draw(machine, state);
@@ -224,6 +266,8 @@ struct SdlFrontEnd::Parts {
     if (const auto feed_s = audio.NextPump_s(machine.speaker(), clock_s)) {
       wait_ms = std::min(wait_ms, *feed_s * 1000.0);
     }
+    // The next line of the screen goes to the voice when it is done with this one.
+    if (narrator && narrator->waiting() > 0) wait_ms = std::min(wait_ms, kFeedVoice_ms);
     // A tune in the foreground goes on when its note has sounded: wake then.
     const std::vector<ToneSegment> tones =
         machine.speaker().SegmentsBetween(clock_s, clock_s + 1.0);
@@ -257,6 +301,10 @@ struct SdlFrontEnd::Parts {
   std::chrono::steady_clock::time_point started;
   SubsystemHandle events;
   SdlWindow window;
+  // The voice that reads the screens aloud, once it was wanted; before the
+  // sound, which mixes it in, so that the sound goes first.
+  std::unique_ptr<EspeakVoice> voice;
+  std::unique_ptr<Narrator> narrator;
   SdlAudio audio;
   WindowKeyboard keyboard;
   std::function<void(Machine&)> keys_wanted;
@@ -292,6 +340,8 @@ void SdlFrontEnd::WaitForKey(Machine& machine) {
 
 void SdlFrontEnd::KeyQueueEmpty(Machine& machine) {
   Parts& parts = *parts_;
+  // Before a test types, as before a child does: the screen is read as the key is wanted.
+  if (Narrator* reading = parts.Reading()) reading->KeyWanted(machine.video());
   if (parts.keys_wanted) parts.keys_wanted(machine);
   if (parts.NowMs() - parts.last_events_ms >= kPollEvents_ms) {
     parts.HandlePending(machine);

@@ -28,6 +28,8 @@ WindowRequest WindowKeyboard::KeyDown(const SDL_KeyboardEvent& event, KeyQueue& 
     return WindowRequest::kToggleFullscreen;
   }
   if (keycode == kMuteKey) return WindowRequest::kToggleMute;
+  if (keycode == kReadAloudKey) return WindowRequest::kToggleReadAloud;
+  if (keycode == kSayAgainKey) return WindowRequest::kSayAgain;
   typematic_.ReleaseAll();
   text_key_.reset();
   if (key) {

@@ -10,14 +10,17 @@
 namespace korindel::platform::sdl {
 
 // What a key asks of the window itself rather than of the game.
-enum class WindowRequest { kNone, kToggleFullscreen, kToggleMute };
+enum class WindowRequest { kNone, kToggleFullscreen, kToggleMute, kToggleReadAloud, kSayAgain };
 
 // The window's key and text events as the PC's keyboard: (scan, character)
 // pairs into the machine's queue, repeated at the PC's pace while held.
-// Alt+Enter and F12 belong to the window and never reach the game.
+// Alt+Enter, F12 (sound), F11 (reading aloud) and F9 (say the screen
+// again) belong to the window and never reach the game.
 class WindowKeyboard {
  public:
   static constexpr SDL_Keycode kMuteKey = SDLK_F12;
+  static constexpr SDL_Keycode kReadAloudKey = SDLK_F11;
+  static constexpr SDL_Keycode kSayAgainKey = SDLK_F9;
 
   WindowRequest KeyDown(const SDL_KeyboardEvent& event, KeyQueue& queue, double now_ms);
   void KeyUp(const SDL_KeyboardEvent& event);

@@ -9,6 +9,9 @@ struct WindowOptions {
   bool monochrome = false;
   bool muted = false;
   int volume_percent = 50;
+  // The screens read aloud (F11 switches), at this many words a minute.
+  bool read_aloud = false;
+  int speech_rate_wpm = 150;
 };
 
 }  // namespace korindel::platform::sdl

@@ -45,7 +45,8 @@ SoundFeed::Step SoundFeed::Pump(const Speaker& speaker, double clock_s, double q
   Step step;
   const double rate = wave_.sample_rate_hz();
   if (!device_wanted_) {
-    if (silent || !SoundWithin(speaker, clock_s - kLongestLag_s, clock_s + kOpenAhead_s)) {
+    if (!Voiced(silent) &&
+        (silent || !SoundWithin(speaker, clock_s - kLongestLag_s, clock_s + kOpenAhead_s))) {
       return step;
     }
     device_wanted_ = true;
@@ -72,7 +73,8 @@ SoundFeed::Step SoundFeed::Pump(const Speaker& speaker, double clock_s, double q
   const double length_s = static_cast<double>(count) / rate;
   // A tone that ended a moment ago still eases out in these samples.
   const bool sound =
-      !silent && SoundWithin(speaker, from_s - SquareWave::kEase_s, clock_s + kLead_s);
+      Voiced(silent) ||
+      (!silent && SoundWithin(speaker, from_s - SquareWave::kEase_s, clock_s + kLead_s));
   if (!sound) {
     rendered_to_s_ = Wrapped(from_s + length_s);
     held_back_ += count;
@@ -98,6 +100,9 @@ SoundFeed::Step SoundFeed::Pump(const Speaker& speaker, double clock_s, double q
   samples_.assign(pad + count, 0);
   wave_.Render(TonesFrom(speaker, from_s, length_s), from_s, amplitude,
                std::span<std::int16_t>(samples_).subspan(pad));
+  if (Voiced(silent)) {
+    mixed_in_->AddInto(samples_, static_cast<int>(rate), amplitude / kVoiceScale, amplitude);
+  }
   step.samples = samples_;
   return step;
 }
@@ -105,6 +110,7 @@ SoundFeed::Step SoundFeed::Pump(const Speaker& speaker, double clock_s, double q
 std::optional<double> SoundFeed::NextPump_s(const Speaker& speaker, double clock_s,
                                             bool silent) const {
   if (silent && !device_wanted_) return std::nullopt;
+  if (Voiced(silent)) return device_wanted_ ? kFeedEvery_s : 0.0;
   if (!silent && device_wanted_ &&
       SoundWithin(speaker, rendered_to_s_ - SquareWave::kEase_s,
                   clock_s + kLead_s + kFeedEvery_s)) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/music/speaker.h"
+#include "platform/shared/speech_engine.h"
 #include "platform/shared/square_wave.h"
 
 namespace korindel::platform {
@@ -49,9 +50,18 @@ class SoundFeed {
   bool device_wanted() const { return device_wanted_; }
   // The device could not be opened: start again from closed.
   void DeviceLost() { device_wanted_ = false; }
+  // Sound that plays with the speaker's in the same samples (a voice
+  // reading the screen), kept within the speaker's loudness; not owned.
+  void MixIn(SampleSource* source) { mixed_in_ = source; }
+  // A voice at full scale comes out this much quieter than the wave at the
+  // same volume.
+  static constexpr double kVoiceScale = 24000.0;
 
  private:
   bool SoundWithin(const Speaker& speaker, double from_s, double to_s) const;
+  bool Voiced(bool silent) const {
+    return !silent && mixed_in_ != nullptr && mixed_in_->Sounding();
+  }
 
   SquareWave wave_;
   bool device_wanted_ = false;
@@ -59,6 +69,7 @@ class SoundFeed {
   double last_sound_s_ = 0.0;   // clock when sound was last sent
   std::size_t held_back_ = 0;   // samples of silence rendered but not sent
   std::vector<std::int16_t> samples_;
+  SampleSource* mixed_in_ = nullptr;
 };
 
 }  // namespace korindel::platform

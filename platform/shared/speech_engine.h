@@ -28,6 +28,8 @@ class SampleSource {
   // each sum kept within ±limit.
   virtual void AddInto(std::span<std::int16_t> out, int rate_hz, double gain,
                        std::int16_t limit) = 0;
+  // True while it has sound to add, or will have in a moment.
+  virtual bool Sounding() const = 0;
 };
 
 // A voice that writes what it would say, one line each, and takes no time:

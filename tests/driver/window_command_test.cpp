@@ -17,13 +17,15 @@ TEST(WindowCommand, DefaultsToA43WindowWithSoundInThePlayersDirectory) {
   EXPECT_FALSE(command.window.monochrome);
   EXPECT_FALSE(command.window.muted);
   EXPECT_EQ(command.window.volume_percent, 50);
+  EXPECT_FALSE(command.window.read_aloud) << "reading aloud is for a parent to turn on";
+  EXPECT_EQ(command.window.speech_rate_wpm, 150);
   EXPECT_FALSE(command.show_help || command.show_version || command.timing);
 }
 
 TEST(WindowCommand, ReadsEveryOptionInAnyOrder) {
-  const auto parsed =
-      ParseWindowCommand({"--mute", "--volume", "0", "--dir", "/tmp/k", "--scale", "3", "--mono",
-                          "--fullscreen", "--timing", "--version", "--help"});
+  const auto parsed = ParseWindowCommand({"--mute", "--volume", "0", "--dir", "/tmp/k", "--scale",
+                                          "3", "--mono", "--fullscreen", "--timing", "--version",
+                                          "--help", "--read-aloud", "--speech-rate", "100"});
   ASSERT_TRUE(parsed.command.has_value()) << parsed.error;
   const WindowCommand& command = *parsed.command;
   EXPECT_EQ(command.data_directory, std::filesystem::path("/tmp/k"));
@@ -32,6 +34,8 @@ TEST(WindowCommand, ReadsEveryOptionInAnyOrder) {
   EXPECT_TRUE(command.window.monochrome);
   EXPECT_TRUE(command.window.muted);
   EXPECT_EQ(command.window.volume_percent, 0);
+  EXPECT_TRUE(command.window.read_aloud);
+  EXPECT_EQ(command.window.speech_rate_wpm, 100);
   EXPECT_TRUE(command.show_help && command.show_version && command.timing);
 }
 
@@ -62,13 +66,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadWindowArguments{{"--scale", "2x"}, "--scale wants a whole number 1 to 8, not '2x'"},
         BadWindowArguments{{"--volume", "101"}, "--volume wants 0 to 100, not '101'"},
         BadWindowArguments{{"--volume", "-1"}, "--volume wants 0 to 100, not '-1'"},
-        BadWindowArguments{{"--mono", "--volume"}, "--volume needs a value"}));
+        BadWindowArguments{{"--mono", "--volume"}, "--volume needs a value"},
+        BadWindowArguments{{"--speech-rate", "79"},
+                           "--speech-rate wants 80 to 300 words a minute, not '79'"},
+        BadWindowArguments{{"--speech-rate"}, "--speech-rate needs a value"}));
 
 TEST(WindowCommand, TheUsageNamesEveryOption) {
   const std::string usage = WindowUsage("episode2");
   EXPECT_EQ(usage.rfind("usage: episode2 ", 0), 0u);
   for (const char* option : {"--dir", "--fullscreen", "--scale", "--mono", "--mute", "--volume",
-                             "--timing", "--version", "--help"}) {
+                             "--read-aloud", "--speech-rate", "--timing", "--version", "--help"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

@@ -1,0 +1,136 @@
+// The screens read aloud in a real window, heard through SDL's disk sound
+// driver: what the card played is a file of samples.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "driver/window_run.h"
+#include "launcher/launcher.h"
+#include "platform/screen_text.h"
+#include "platform/sdl/sdl_front_end.h"
+#include "tests/driver/scratch_directory.h"
+
+namespace korindel {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+void PushKey(SDL_Keycode keycode, SDL_Scancode scancode) {
+  for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = keycode;
+    event.key.keysym.scancode = scancode;
+    SDL_PushEvent(&event);
+  }
+}
+
+void PushQuit() {
+  SDL_Event event{};
+  event.type = SDL_QUIT;
+  SDL_PushEvent(&event);
+}
+
+// The card's samples (16-bit, mono, 44100 a second) as the disk driver wrote them.
+std::vector<std::int16_t> Played(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+  std::vector<std::int16_t> samples(bytes.size() / 2);
+  if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+  return samples;
+}
+
+// Seconds of the samples that are not silence.
+double VoicedSeconds(const std::vector<std::int16_t>& samples) {
+  const auto voiced = std::count_if(samples.begin(), samples.end(),
+                                    [](std::int16_t s) { return std::abs(s) > 50; });
+  return static_cast<double>(voiced) / 44100.0;
+}
+
+class ReadAloudWindow : public ::testing::Test {
+ protected:
+  ReadAloudWindow() {
+    registry.Add(common::kDispatchLauncher, [] { return std::make_unique<launcher::Launcher>(); });
+    const char* const driver = SDL_getenv("SDL_AUDIODRIVER");
+    kept_driver = driver != nullptr ? driver : "";
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", sound_file.c_str(), 1);
+  }
+  ~ReadAloudWindow() override { ::setenv("SDL_AUDIODRIVER", kept_driver.c_str(), 1); }
+
+  // The launcher in a window with the options given, until the name field
+  // has been shown for the seconds given; at `key_after_s` a key is typed.
+  void PlayAtTheNameField(std::vector<std::string_view> args, double seconds,
+                          double key_after_s = -1.0, SDL_Keycode key = SDLK_LEFT,
+                          SDL_Scancode scan = SDL_SCANCODE_LEFT) {
+    const std::string data = dir.path().string();
+    driver::WindowRunPlace place;
+    place.program_name = "korindel-play";
+    place.program = driver::RunningProgram();
+    place.environment = [](const char*) -> const char* { return nullptr; };
+    std::optional<Clock::time_point> shown;
+    bool typed = false;
+    place.window_opened = [&](platform::sdl::SdlFrontEnd& front_end) {
+      front_end.set_keys_wanted([&](platform::Machine& machine) {
+        if (!platform::ScreenShows(machine.video(), "Please type in your Name")) return;
+        if (!shown) shown = Clock::now();
+        const double waited_s = std::chrono::duration<double>(Clock::now() - *shown).count();
+        if (key_after_s >= 0 && waited_s >= key_after_s && !typed) {
+          PushKey(key, scan);
+          typed = true;
+        }
+        if (waited_s >= seconds) PushQuit();
+      });
+    };
+    const driver::RunOutput output{[](std::string_view) {},
+                                   [this](std::string_view text) { err += text; }};
+    args.insert(args.end(), {"--dir", data, "--scale", "1"});
+    driver::RunWindowGame(args, registry, place, output);
+  }
+
+  driver::tiny::ScratchDirectory dir;
+  fs::path sound_file = dir.path() / "card.raw";
+  driver::ProgramRegistry registry;
+  std::string kept_driver;
+  std::string err;
+};
+
+TEST_F(ReadAloudWindow, TheNameFieldIsSpokenIntoTheSoundCard) {
+  PlayAtTheNameField({"--read-aloud"}, 4.0);
+  EXPECT_EQ(err.find("no voice"), std::string::npos) << err;
+  // "Please type in your Name" and the Help line: seconds of speech.
+  EXPECT_GT(VoicedSeconds(Played(sound_file)), 1.5) << err;
+}
+
+TEST_F(ReadAloudWindow, AKeyStopsTheVoiceAndMuteOrOffIsSilent) {
+  // Left: a key the name field takes and shows nothing for.
+  PlayAtTheNameField({"--read-aloud"}, 4.0, 0.5);
+  const double stopped_s = VoicedSeconds(Played(sound_file));
+  EXPECT_GT(stopped_s, 0.1);
+  EXPECT_LT(stopped_s, 1.5) << "the rest of the screen is not said after the key";
+
+  for (const std::vector<std::string_view>& quiet :
+       {std::vector<std::string_view>{"--read-aloud", "--mute"}, std::vector<std::string_view>{}}) {
+    fs::remove(sound_file);
+    PlayAtTheNameField(quiet, 2.0);
+    EXPECT_EQ(VoicedSeconds(Played(sound_file)), 0.0);
+  }
+}
+
+TEST_F(ReadAloudWindow, F11TurnsItOnInTheWindow) {
+  PlayAtTheNameField({}, 4.0, 0.0, SDLK_F11, SDL_SCANCODE_F11);
+  EXPECT_GT(VoicedSeconds(Played(sound_file)), 1.5) << err;
+}
+
+}  // namespace
+}  // namespace korindel
