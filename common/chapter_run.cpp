@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/capital_bytes.h"
 #include "common/exits.h"
 #include "state/player_file.h"
 
@@ -142,11 +143,7 @@ void ChapterRun::SaveResults(const ChapterPlayer& player,
 }
 
 void ChapterRun::HandOnCapital(int capital) {
-  constexpr int kCapitalLowByte = 3;
-  constexpr int kCapitalHighByte = 4;
-  const int handed_on = std::max(capital, 0);
-  services_.routines().WriteHandoffByte(kCapitalHighByte, handed_on / 256);
-  services_.routines().WriteHandoffByte(kCapitalLowByte, handed_on % 256);
+  WriteCapitalBytes(services_.routines(), capital);
 }
 
 void ChapterRun::HandOnTo(bool carry_on) {

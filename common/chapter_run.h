@@ -57,9 +57,8 @@ class ChapterRun {
   void SaveResults(const ChapterPlayer& player,
                    const std::function<void(state::PlayerRecord&)>& fill_fields);
 
-  // Bytes 3 and 4: the capital the next chapter starts with. A debt cannot
-  // travel in two bytes, so it is handed on as nothing (rather than a stale
-  // low byte); the record keeps the debt itself.
+  // Bytes 3 and 4: the capital the next chapter starts with (a debt as
+  // nothing, see WriteCapitalBytes).
   void HandOnCapital(int capital);
 
   // Byte 16 after the closing question: the next chapter, or stop.

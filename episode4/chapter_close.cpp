@@ -26,7 +26,7 @@ void IslandSearch::ChapterClose() {
   PlayTune(tunes::kSecondFlight);
   capital_ -= stage_cost_;
   PrintCentred(std::string(texts::kStageCost) + std::to_string(stage_cost_), 3);
-  if (capital_ < 1) OutOfMoney();
+  if (!on_credit_ && capital_ < 1) OutOfMoney();
 
   const int score = StageScore(stage_cost_);
   routines.WriteHandoffByte(kScoreByte, score);

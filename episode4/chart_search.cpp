@@ -63,7 +63,7 @@ void IslandSearch::AnswerWrongSquare() {
 
 void IslandSearch::AddAndTestMoney(int cost) {
   stage_cost_ += cost;
-  if (capital_ < stage_cost_) OutOfMoney();
+  if (!on_credit_ && capital_ < stage_cost_) OutOfMoney();
 }
 
 void IslandSearch::OutOfMoney() {

@@ -87,6 +87,10 @@ class IslandSearch {
   int helicopter_price_ = 0;
   int air_fare_ = 0;
   int level_ = 1;
+  // Nothing left once the fare is paid (a debt after London comes as
+  // nothing): every search would run out at once, and so would every start
+  // again, so the search goes on credit and the money never runs out.
+  bool on_credit_ = false;
   bool picture_in_a_ = false;
 
   std::array<IslandCandidate, 4> candidates_{};

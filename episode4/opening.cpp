@@ -74,6 +74,7 @@ void IslandSearch::Opening() {
   ForegroundMusic();
 
   capital_ -= air_fare_;
+  on_credit_ = capital_ < 1;
 }
 
 void IslandSearch::OpenTitleWindow() {

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "common/capital_bytes.h"
 #include "common/exits.h"
 #include "launcher/age_and_level.h"
 #include "launcher/greeting_tune.h"
@@ -240,8 +241,7 @@ void SignIn::HandOff(const Player& player) {
   common::UtilityRoutines& routines = services_.routines();
   routines.WriteHandoffByte(1, player.record_number % 256);
   routines.WriteHandoffByte(2, player.record_number / 256);
-  routines.WriteHandoffByte(3, player.capital % 256);
-  routines.WriteHandoffByte(4, player.capital / 256);
+  common::WriteCapitalBytes(routines, player.capital);
   routines.WriteHandoffByte(5, player.level);
   routines.WriteHandoffByte(6, player.age);
   routines.WriteHandoffByte(7, player.sex);

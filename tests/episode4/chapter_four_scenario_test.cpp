@@ -487,5 +487,35 @@ key Enter
   EXPECT_EQ(DifferingPixelsBelowTheTopRows(Dumped("chart"), Dumped("question")), 0);
 }
 
+// Handed nothing (a debt after London travels as £0), the child flies on
+// credit: six wrong squares do not run the money out, and the island
+// found leaves the debt for the record.
+TEST_F(ChapterFourScenario, NothingLeftAfterTheFareSearchesOnCreditToTheIsland) {
+  for (const int handed : {0, 800}) {
+    SCOPED_TRACE(handed);
+    SetCapital(handed);
+    std::string script = std::string(kFlyToTheChart);
+    for (const char* square : {"A1", "B2", "C3", "D4", "E5", "J9"}) {
+      script += SearchWrongSquare(square);
+    }
+    // Six squares (1200), the helicopter (300) and 14 screens (280).
+    script += SearchIslandSquare("G4") + CarryOn(kCarryOnsToJournalIslandAtLevelOne) +
+              DeclareIsland('4', "") + R"(
+wait "You've found the island!"
+wait "This stage has cost you f1780"
+wait "Do you want to continue? >"
+type "y"
+key Enter
+wait "Remember, the Log Book page"
+)";
+    const auto result = Play(script);
+    EXPECT_EQ(result.report.status, driver::RunStatus::kCompleted) << result.err;
+    EXPECT_EQ(result.byte(16), '5');
+    EXPECT_EQ(result.byte(15), 83);
+    EXPECT_EQ(Record(2).capital(), handed - 800 - 1780);
+    EXPECT_EQ(Record(2).chapters_done(), 4);
+  }
+}
+
 }  // namespace
 }  // namespace korindel::episode4
