@@ -35,9 +35,18 @@ std::vector<ToneSegment> TonesFrom(const Speaker& speaker, double from_s, double
 
 }  // namespace
 
+std::vector<ToneSegment> SoundFeed::HeardFrom(const Speaker& speaker, double from_s,
+                                              double length_s) const {
+  std::vector<ToneSegment> tones = TonesFrom(speaker, from_s, length_s);
+  std::erase_if(tones, [&](const ToneSegment& tone) {
+    return !SquareWave::Audible(tone.frequency_hz, wave_.sample_rate_hz());
+  });
+  return tones;
+}
+
 bool SoundFeed::SoundWithin(const Speaker& speaker, double from_s, double to_s) const {
   const double length_s = ClockGap(from_s, to_s);
-  return length_s > 0 && !TonesFrom(speaker, Wrapped(from_s), length_s).empty();
+  return length_s > 0 && !HeardFrom(speaker, Wrapped(from_s), length_s).empty();
 }
 
 SoundFeed::Step SoundFeed::Pump(const Speaker& speaker, double clock_s, double queued_s,
@@ -56,7 +65,7 @@ SoundFeed::Step SoundFeed::Pump(const Speaker& speaker, double clock_s, double q
     // nobody looked (a foreground note is only known once it sounds).
     double behind_s = kLead_s;
     const std::vector<ToneSegment> begun =
-        TonesFrom(speaker, Wrapped(clock_s - kLongestLag_s), kLongestLag_s - kLead_s);
+        HeardFrom(speaker, Wrapped(clock_s - kLongestLag_s), kLongestLag_s - kLead_s);
     if (!begun.empty()) behind_s = std::max(behind_s, ClockGap(begun.front().start_s, clock_s));
     rendered_to_s_ = Wrapped(clock_s - behind_s);
     last_sound_s_ = clock_s;
@@ -120,7 +129,7 @@ std::optional<double> SoundFeed::NextPump_s(const Speaker& speaker, double clock
   // before it (or, open, fed a lead before it).
   std::optional<double> next;
   const std::vector<ToneSegment> coming =
-      silent ? std::vector<ToneSegment>{} : TonesFrom(speaker, Wrapped(clock_s), 1.0);
+      silent ? std::vector<ToneSegment>{} : HeardFrom(speaker, Wrapped(clock_s), 1.0);
   if (!coming.empty()) {
     const double ahead_s = device_wanted_ ? kLead_s : kOpenAhead_s;
     next = std::max(0.0, ClockGap(clock_s, coming.front().start_s) - ahead_s);

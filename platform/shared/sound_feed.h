@@ -58,6 +58,8 @@ class SoundFeed {
   static constexpr double kVoiceScale = 24000.0;
 
  private:
+  // The tones that make a sound in [from_s, from_s + length_s).
+  std::vector<ToneSegment> HeardFrom(const Speaker& speaker, double from_s, double length_s) const;
   bool SoundWithin(const Speaker& speaker, double from_s, double to_s) const;
   bool Voiced(bool silent) const {
     return !silent && mixed_in_ != nullptr && mixed_in_->Sounding();

@@ -17,6 +17,13 @@ class SquareWave {
   // Tones at or above this are beyond hearing (and beyond the samples).
   static constexpr double kHighestHeard_hz = 16000.0;
 
+  // Whether a tone makes any sound at this sample rate (a program may pause
+  // with a tone beyond hearing).
+  static bool Audible(double frequency_hz, int sample_rate_hz) {
+    return frequency_hz > 0.0 && frequency_hz < kHighestHeard_hz &&
+           frequency_hz < sample_rate_hz / 2.0;
+  }
+
   explicit SquareWave(int sample_rate_hz) : sample_rate_hz_(sample_rate_hz) {}
 
   // Fills out with the samples from from_s on the machine clock onwards,

@@ -170,5 +170,23 @@ TEST(SoundFeed, AClosedFeedOpensTheDeviceAMomentBeforeAToneAndNotForSilence) {
   EXPECT_TRUE(feed.Pump(machine.speaker(), clock_s + 0.16, 0.0, kHeight, false).open_device);
 }
 
+// A program may pause with a tone beyond hearing: that is silence too.
+TEST(SoundFeed, OnlyAToneThatCanBeHeardOpensTheDevice) {
+  const struct {
+    double frequency_hz;
+    bool opens;
+  } cases[] = {{440.0, true}, {15000.0, true}, {32767.0, false}, {20000.0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.frequency_hz);
+    HeadlessFrontEnd front_end(10 * 3600.0);
+    Machine machine(front_end);
+    SoundFeed feed(kRate);
+    machine.Sound(c.frequency_hz, kTicksPerSecond);  // a second, in the foreground
+    const double during_s = machine.precise_time() - 0.5;
+    EXPECT_EQ(feed.Pump(machine.speaker(), during_s, 0.0, kHeight, false).open_device, c.opens);
+    EXPECT_EQ(feed.NextPump_s(machine.speaker(), during_s, false).has_value(), c.opens);
+  }
+}
+
 }  // namespace
 }  // namespace korindel::platform
