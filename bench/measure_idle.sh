@@ -15,6 +15,8 @@ bin=$(realpath "${1:-build/bin}")
 wait_s=${WAIT_SECONDS:-10}
 # Chapter one's opening tunes play on for about 24 s.
 settle_s=${SETTLE_SECONDS:-25}
+# A chapter's opening pages each wait for Return once their tunes are over.
+page_s=${PAGE_SECONDS:-12}
 for tool in xvfb-run xdotool; do
   command -v "$tool" >/dev/null || { echo "measure_idle: $tool is missing" >&2; exit 2; }
 done
@@ -23,7 +25,8 @@ trap 'rm -rf "$work"' EXIT
 
 cat > "$work/inside.sh" <<'INSIDE'
 set -euo pipefail
-bin=$1 work=$2 wait_s=$3 settle_s=$4
+export SHOTS=${SHOTS:-}
+bin=$1 work=$2 wait_s=$3 settle_s=$4 page_s=$5
 ticks_per_s=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 # Context switches of every thread: each is a wake-up (or a preemption).
@@ -67,12 +70,13 @@ scene() {
   sleep 3
   for ((i = 0; i < returns; ++i)); do
     xdotool windowfocus --sync "$window" 2>/dev/null || true
+    sleep "$page_s"
     xdotool key --window "$window" Return
-    sleep 2
   done
   # Let the tunes of the screen end.
   sleep "$settle_s"
   measure "$label (sound: $sound)" "$pid" "$audio_file"
+  if [ -n "${SHOTS:-}" ]; then import -window "$window" "$SHOTS/$program-$sound.png"; fi
   kill -TERM "$pid"
   wait "$pid" || true
 }
@@ -88,4 +92,4 @@ for sound in yes no; do
 done
 INSIDE
 
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/inside.sh" "$bin" "$work" "$wait_s" "$settle_s"
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/inside.sh" "$bin" "$work" "$wait_s" "$settle_s" "$page_s"
