@@ -7,6 +7,7 @@
 # same for `sleep`, the floor. While nothing sounds the disk device's file
 # must not grow: a device left open plays silence into it. Wake-ups are
 # context switches: a redraw costs two, one of them the display's reply.
+# ONLY=episode4 measures one program; SHOTS=DIR keeps each scene's window.
 # Needs Xvfb and xdotool. Build without the sanitizers:
 #   cmake -S . -B build-rel -DKORINDEL_SANITIZE=OFF && cmake --build build-rel -j4
 #   bench/measure_idle.sh build-rel/bin
@@ -25,7 +26,7 @@ trap 'rm -rf "$work"' EXIT
 
 cat > "$work/inside.sh" <<'INSIDE'
 set -euo pipefail
-export SHOTS=${SHOTS:-}
+export SHOTS=${SHOTS:-} ONLY=${ONLY:-}
 bin=$1 work=$2 wait_s=$3 settle_s=$4 page_s=$5
 ticks_per_s=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
@@ -53,6 +54,7 @@ measure() {
 # number of times (each after a pause), lets the screen settle, measures.
 scene() {
   local label=$1 program=$2 start=$3 returns=$4 sound=$5
+  [[ "$program" =~ ${ONLY:-.} ]] || return 0
   local data="$work/data-$RANDOM" audio_file="$work/audio-$RANDOM.raw"
   mkdir -p "$data"
   if [ "$start" != 0 ]; then
