@@ -95,7 +95,8 @@ int RunHeadlessCommand(const std::vector<std::string_view>& args, const ProgramR
                        const RunOutput& output) {
   const HeadlessOptionsOrError parsed = ParseHeadlessOptions(args);
   if (!parsed.options) {
-    output.err("korindel-play: " + parsed.error + "\n" + std::string(kHeadlessUsage));
+    output.err("korindel-play: " + EscapedForTerminal(parsed.error) + "\n" +
+               std::string(kHeadlessUsage));
     return kExitUsage;
   }
   const HeadlessOptions& options = *parsed.options;
@@ -130,7 +131,7 @@ int RunHeadlessCommand(const std::vector<std::string_view>& args, const ProgramR
   const ParsedScript script = ParseScript(*text);
   if (!script.ok()) {
     for (const std::string& message : script.errors) {
-      output.err(options.script_file.string() + ": " + message + "\n");
+      output.err(EscapedForTerminal(options.script_file.string()) + ": " + message + "\n");
     }
     return kExitUsage;
   }

@@ -65,12 +65,19 @@ std::string ToCodePage437(std::string_view utf8) {
   return bytes;
 }
 
+// A wait or a sleep longer than a day is a slip of the script, and would
+// keep the run going for ever.
+constexpr double kMostSeconds = 24 * 3600.0;
+
 double Seconds(const Token& token) {
   double value = 0.0;
   const char* end = token.text.data() + token.text.size();
   const auto [stop, error] = std::from_chars(token.text.data(), end, value);
   if (token.quoted || error != std::errc() || stop != end || !std::isfinite(value) || value < 0) {
     throw LineError{"'" + token.text + "' is not a number of seconds"};
+  }
+  if (value > kMostSeconds) {
+    throw LineError{"'" + token.text + "' seconds is longer than a day (86400 seconds)"};
   }
   return value;
 }
@@ -177,6 +184,22 @@ Step ParseStep(const std::string& command, const std::vector<Token>& args) {
 
 }  // namespace
 
+std::string EscapedForTerminal(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 ParsedScript ParseScript(std::string_view text) {
   ParsedScript script;
   int line_number = 0;
@@ -196,7 +219,8 @@ ParsedScript ParseScript(std::string_view text) {
       script.steps.push_back(
           {line_number, std::string(line.substr(first)), ParseStep(command, tokens)});
     } catch (const LineError& error) {
-      script.errors.push_back("line " + std::to_string(line_number) + ": " + error.message);
+      script.errors.push_back("line " + std::to_string(line_number) + ": " +
+                              EscapedForTerminal(error.message));
     }
   }
   return script;

@@ -60,4 +60,8 @@ struct ParsedScript {
 // Reads a script: one command a line, "#" comments and blank lines skipped.
 ParsedScript ParseScript(std::string_view text);
 
+// A text for an error line on the terminal: control bytes (a script's
+// escape sequences, bells, carriage returns) shown as \xNN, not sent.
+std::string EscapedForTerminal(std::string_view text);
+
 }  // namespace korindel::driver

@@ -213,7 +213,8 @@ void ScriptDirector::DeliverKey(platform::Machine& machine) {
 }
 
 void ScriptDirector::FailStep(const ScriptStep& step, const std::string& message) {
-  Fail("line " + std::to_string(step.line) + ": " + step.source + ": " + message);
+  Fail("line " + std::to_string(step.line) + ": " + EscapedForTerminal(step.source) + ": " +
+       EscapedForTerminal(message));
   StopWith(Stop::kFailed);
 }
 

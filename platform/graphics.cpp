@@ -259,10 +259,16 @@ void Graphics::Paint(Point seed, int fill_colour, int border_colour) {
 }
 
 Image Graphics::Get(Point corner1, Point corner2) const {
-  const int x1 = std::min(corner1.x, corner2.x) + clip_.left;
-  const int x2 = std::max(corner1.x, corner2.x) + clip_.left;
-  const int y1 = std::min(corner1.y, corner2.y) + clip_.top;
-  const int y2 = std::max(corner1.y, corner2.y) + clip_.top;
+  // No picture is larger than the screen: corners beyond it are taken at its edge.
+  const auto on_screen = [](long long value, int size) {
+    return static_cast<int>(std::clamp<long long>(value, 0, size - 1));
+  };
+  const auto across = [&](int a) { return on_screen(0LL + a + clip_.left, VideoMemory::kWidth); };
+  const auto down = [&](int a) { return on_screen(0LL + a + clip_.top, VideoMemory::kHeight); };
+  const int x1 = std::min(across(corner1.x), across(corner2.x));
+  const int x2 = std::max(across(corner1.x), across(corner2.x));
+  const int y1 = std::min(down(corner1.y), down(corner2.y));
+  const int y2 = std::max(down(corner1.y), down(corner2.y));
   Image image{x2 - x1 + 1, y2 - y1 + 1, {}};
   image.colours.reserve(static_cast<std::size_t>(image.width * image.height));
   for (int y = y1; y <= y2; ++y) {

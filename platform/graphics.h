@@ -78,7 +78,8 @@ class Graphics {
   // Flood fill from the seed over everything that is not the border colour.
   void Paint(Point seed, int fill_colour, int border_colour);
 
-  // Captures the rectangle between two corners, both inclusive.
+  // Captures the rectangle between two corners, both inclusive, and never
+  // more than the screen: a corner beyond it is taken at its edge.
   Image Get(Point corner1, Point corner2) const;
   void Put(Point top_left, const Image& image, PutAction action);
 

@@ -112,6 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"sleep", "expected: sleep SECONDS"},
         BadLine{"sleep 1e999", "'1e999' is not a number of seconds"},
         BadLine{"sleep nan", "'nan' is not a number of seconds"},
+        // A day at most: these would have kept the run going for ever.
+        BadLine{"sleep 1e308", "'1e308' seconds is longer than a day (86400 seconds)"},
+        BadLine{"wait \"x\" 1e308", "'1e308' seconds is longer than a day (86400 seconds)"},
+        BadLine{"pace 86400.5", "'86400.5' seconds is longer than a day (86400 seconds)"},
+        // A script's control bytes reach the terminal shown, not sent.
+        BadLine{"sleep \x1b[2J\a", "'\\x1b[2J\\x07' is not a number of seconds"},
+        BadLine{"jump\x7f", "unknown command 'jump\\x7f'"},
         BadLine{"type hello", "type needs a text in double quotes"},
         BadLine{"type \"€\"", "\"€\" holds a character the PC cannot show"},
         BadLine{"key", "expected: key NAME [COUNT]"},
@@ -141,6 +148,10 @@ TEST(ScriptParse, AKeyMayBePressedTenThousandTimesInOneLine) {
   const ParsedScript script = ParseScript("key Down 10000");
   EXPECT_EQ(std::get<PressStep>(OnlyStep(script)).keys,
             std::vector<KeyPress>(10000, KeyPress{80, 0}));
+}
+
+TEST(ScriptParse, ADayIsTheLongestWaitOrSleep) {
+  EXPECT_TRUE(ParseScript("sleep 86400\nwait \"x\" 86400\n").ok());
 }
 
 TEST(ScriptParse, AnEmptyScriptHasNoSteps) {

@@ -2,9 +2,14 @@
 // prints the screen as 200 lines of 320 colour digits.
 // korindel-scene --notes FILE: runs PLAY, SOUND and BEEP statements and
 // prints each note the speaker queued: Hz, sounding and silent seconds.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,17 +18,44 @@
 
 namespace {
 
+// A scene file is a few kilobytes of BASIC; anything this long is not one.
+constexpr std::size_t kMostSceneBytes = 16 << 20;
+
+// The scene file's text, or nothing (and why on stderr) when it is a
+// folder, cannot be read or is far too long.
+std::optional<std::string> ReadScene(const char* path) {
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  struct stat status {};
+  if (fd < 0 || ::fstat(fd, &status) != 0) {
+    std::fprintf(stderr, "korindel-scene: cannot open %s: %s\n", path, std::strerror(errno));
+    if (fd >= 0) ::close(fd);
+    return std::nullopt;
+  }
+  std::string text;
+  const char* problem = S_ISDIR(status.st_mode) ? "it is a folder, not a scene file" : nullptr;
+  char buffer[4096];
+  while (problem == nullptr) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) problem = std::strerror(errno);
+    if (got <= 0) break;
+    text.append(buffer, static_cast<std::size_t>(got));
+    if (text.size() > kMostSceneBytes) problem = "it is far too long for a scene file";
+  }
+  ::close(fd);
+  if (problem != nullptr) {
+    std::fprintf(stderr, "korindel-scene: cannot read %s: %s\n", path, problem);
+    return std::nullopt;
+  }
+  return text;
+}
+
 template <typename Script, typename Dump>
 int RunFile(const char* path, Dump dump) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "korindel-scene: cannot open %s\n", path);
-    return 2;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
+  const std::optional<std::string> text = ReadScene(path);
+  if (!text) return 2;
   Script script;
-  if (const std::string error = script.Run(text.str()); !error.empty()) {
+  if (const std::string error = script.Run(*text); !error.empty()) {
     std::fprintf(stderr, "korindel-scene: %s: %s\n", path, error.c_str());
     return 1;
   }

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# korindel-scene given what is not a scene file: a folder, a file that is
+# not there. Each is refused with a message and exit code 2, and no picture.
+set -uo pipefail
+scene="$1"
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+refused() {
+  local what="$1" words="$2"
+  shift 2
+  "$scene" "$@" >"$dir/out" 2>"$dir/err"
+  local code=$?
+  [ "$code" = 2 ] || { echo "$what: exit code $code, not 2"; exit 1; }
+  [ ! -s "$dir/out" ] || { echo "$what: a picture was printed"; exit 1; }
+  grep -q "$words" "$dir/err" || { echo "$what: no message with '$words'"; cat "$dir/err"; exit 1; }
+  echo "$what: refused: $(cat "$dir/err")"
+}
+mkdir "$dir/folder"
+refused "a folder" "is a folder" "$dir/folder"
+refused "a folder of notes" "is a folder" --notes "$dir/folder"
+refused "a missing file" "cannot open" "$dir/nowhere.bas"
+echo "korindel-scene refuses what is not a scene file."
