@@ -102,48 +102,75 @@ std::vector<QuarterPixel> RoundQuarter(long long r) {
 // Screen signs of the four quarters, anticlockwise from the right.
 constexpr std::array<Point, 4> kQuarterSigns{{{1, -1}, {-1, -1}, {-1, 1}, {1, 1}}};
 
-// Where a point lies within its quarter, as an angle counted anticlockwise
-// from the quarter's start. An ellipse's pixels are placed by their own
-// angle; a true circle's by the angle of the circle's point at the same row
-// (in the steep eighth) or column (in the flat one), the coordinate its walk
-// steps along, so an arc ends on the pixel of the end's row or column.
-class QuarterPosition {
+// How an arc's ends and pixels are placed along the curve: by section, the
+// quarters of an ellipse or the eighths of a true circle counted
+// anticlockwise from the right, then by a position within the section, an
+// angle from the section's quarter's start. An ellipse's pixel is placed by
+// its own angle. A true circle's is placed by the row it lies on in the
+// eighths beside the horizontal axis and by its column in the others (the
+// angle of the circle's point on that row or column): that is the
+// coordinate its walk steps along, so an arc ends on the end's row or column.
+class CurvePlaces {
  public:
-  explicit QuarterPosition(const HalfAxes& axes) : axes_(axes) {}
+  explicit CurvePlaces(const HalfAxes& axes) : axes_(axes) {}
 
-  double operator()(int quarter, int across, int up) const {
-    const double angle = Angle(across, up);
+  int sections() const { return axes_.round ? 8 : 4; }
+
+  int SectionOf(double angle_rad) const {
+    const int n = sections();
+    return std::min(static_cast<int>(angle_rad / (kWholeTurn / n)), n - 1);
+  }
+
+  // The one or two sections (a circle's diagonal pixel is in both eighths
+  // of its quarter) that a pixel of the given quarter lies in.
+  std::vector<int> SectionsOf(int quarter, const QuarterPixel& p) const {
+    if (!axes_.round) return {quarter};
+    std::vector<int> found;
+    for (int section : {2 * quarter, 2 * quarter + 1}) {
+      if (ByRow(section) ? p.across >= p.up : p.across <= p.up) found.push_back(section);
+    }
+    return found;
+  }
+
+  double Position(int section, int across, int up) const {
+    const int quarter = axes_.round ? section / 2 : section;
+    const double angle = Angle(section, across, up);
     return quarter % 2 == 0 ? angle : kQuarterTurn - angle;
   }
 
+  // The eighths beside the horizontal axis, where a circle steps by rows.
+  static bool ByRow(int section) {
+    return section == 0 || section == 3 || section == 4 || section == 7;
+  }
+
  private:
-  double Angle(int across, int up) const {
+  double Angle(int section, int across, int up) const {
     if (!axes_.round) return std::atan2(up, across);
     const double r2 = static_cast<double>(axes_.across) * axes_.across;
-    if (across >= up) return std::atan2(up, std::sqrt(std::max(r2 - double(up) * up, 0.0)));
+    if (ByRow(section)) return std::atan2(up, std::sqrt(std::max(r2 - double(up) * up, 0.0)));
     return std::atan2(std::sqrt(std::max(r2 - double(across) * across, 0.0)), across);
   }
 
   HalfAxes axes_;
 };
 
-// One end of an arc: its quarter (from the angle itself), its place in the
-// quarter (from the end point rounded to whole pixels), and that point.
+// One end of an arc: its section (from the angle itself), its place in the
+// section (from the end point rounded to whole pixels), and that point.
 struct ArcEnd {
-  int quarter = 0;
+  int section = 0;
   double position = 0.0;
   Point offset;
   bool radius = false;
 };
 
-ArcEnd EndOf(double angle_rad, const HalfAxes& axes, const QuarterPosition& position) {
+ArcEnd EndOf(double angle_rad, const HalfAxes& axes, const CurvePlaces& places) {
   ArcEnd end;
   end.radius = angle_rad < 0;
   const double t = std::min(std::abs(AsSingle(angle_rad)), kWholeTurn);
-  end.quarter = std::min(static_cast<int>(t / kQuarterTurn), 3);
+  end.section = places.SectionOf(t);
   end.offset = {static_cast<int>(std::floor(axes.across * std::cos(t) + 0.5)),
                 static_cast<int>(std::floor(-axes.up * std::sin(t) + 0.5))};
-  end.position = position(end.quarter, std::abs(end.offset.x), std::abs(end.offset.y));
+  end.position = places.Position(end.section, std::abs(end.offset.x), std::abs(end.offset.y));
   return end;
 }
 
@@ -152,10 +179,11 @@ ArcEnd EndOf(double angle_rad, const HalfAxes& axes, const QuarterPosition& posi
 Point RadiusEnd(const ArcEnd& end, const HalfAxes& axes, const std::vector<QuarterPixel>& quarter) {
   if (!axes.round) return end.offset;
   const int across = std::abs(end.offset.x), up = std::abs(end.offset.y);
-  const Point signs = kQuarterSigns[static_cast<std::size_t>(end.quarter)];
+  const Point signs = kQuarterSigns[static_cast<std::size_t>(end.section / 2)];
+  const bool by_row = CurvePlaces::ByRow(end.section);
   for (const QuarterPixel& p : quarter) {
-    if (across >= up && p.up == up && p.across >= p.up) return {signs.x * p.across, end.offset.y};
-    if (across < up && p.across == across && p.up > p.across) return {end.offset.x, signs.y * p.up};
+    if (by_row && p.up == up && p.across >= p.up) return {signs.x * p.across, end.offset.y};
+    if (!by_row && p.across == across && p.up >= p.across) return {end.offset.x, signs.y * p.up};
   }
   return end.offset;
 }
@@ -177,20 +205,27 @@ CircleOutline TraceCircle(double radius, std::optional<ArcAngles> arc,
     return outline;
   }
 
-  const QuarterPosition position(axes);
-  const ArcEnd start = EndOf(arc->start_rad, axes, position);
-  const ArcEnd end = EndOf(arc->end_rad, axes, position);
-  // Places along the curve counted anticlockwise from the start's quarter.
+  const CurvePlaces places(axes);
+  const ArcEnd start = EndOf(arc->start_rad, axes, places);
+  const ArcEnd end = EndOf(arc->end_rad, axes, places);
+  // Places along the curve counted anticlockwise from the start's section.
   using Place = std::pair<int, double>;
+  const int n = places.sections();
   const Place from{0, start.position};
-  const Place to{(end.quarter - start.quarter + 4) % 4, end.position};
+  const Place to{(end.section - start.section + n) % n, end.position};
+  const auto on_arc = [&](const Place& place) {
+    // An end before the start in the same section: the arc goes all round.
+    return to >= from ? place >= from && place <= to : place >= from || place <= to;
+  };
   for (int q = 0; q < 4; ++q) {
     const Point signs = kQuarterSigns[static_cast<std::size_t>(q)];
     for (const QuarterPixel& p : quarter) {
-      const Place place{(q - start.quarter + 4) % 4, position(q, p.across, p.up)};
-      // An end before the start in the same quarter: the arc goes all round.
-      const bool on_arc = to >= from ? place >= from && place <= to : place >= from || place <= to;
-      if (on_arc) outline.pixels.push_back({signs.x * p.across, signs.y * p.up});
+      for (int section : places.SectionsOf(q, p)) {
+        if (on_arc({(section - start.section + n) % n, places.Position(section, p.across, p.up)})) {
+          outline.pixels.push_back({signs.x * p.across, signs.y * p.up});
+          break;
+        }
+      }
     }
   }
   for (const ArcEnd* e : {&start, &end}) {

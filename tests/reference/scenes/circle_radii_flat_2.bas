@@ -1,0 +1,28 @@
+' Ellipses half as high as wide (aspect 0.5): every radius from 2 to 100 in steps of 4, about one
+' centre, so that the largest run off the top and bottom of the screen.
+SCREEN 1
+CIRCLE (160,100),2,1,,,0.5
+CIRCLE (160,100),6,2,,,0.5
+CIRCLE (160,100),10,3,,,0.5
+CIRCLE (160,100),14,1,,,0.5
+CIRCLE (160,100),18,2,,,0.5
+CIRCLE (160,100),22,3,,,0.5
+CIRCLE (160,100),26,1,,,0.5
+CIRCLE (160,100),30,2,,,0.5
+CIRCLE (160,100),34,3,,,0.5
+CIRCLE (160,100),38,1,,,0.5
+CIRCLE (160,100),42,2,,,0.5
+CIRCLE (160,100),46,3,,,0.5
+CIRCLE (160,100),50,1,,,0.5
+CIRCLE (160,100),54,2,,,0.5
+CIRCLE (160,100),58,3,,,0.5
+CIRCLE (160,100),62,1,,,0.5
+CIRCLE (160,100),66,2,,,0.5
+CIRCLE (160,100),70,3,,,0.5
+CIRCLE (160,100),74,1,,,0.5
+CIRCLE (160,100),78,2,,,0.5
+CIRCLE (160,100),82,3,,,0.5
+CIRCLE (160,100),86,1,,,0.5
+CIRCLE (160,100),90,2,,,0.5
+CIRCLE (160,100),94,3,,,0.5
+CIRCLE (160,100),98,1,,,0.5

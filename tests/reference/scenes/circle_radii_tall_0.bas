@@ -1,0 +1,29 @@
+' Ellipses twice as high as wide (aspect 2): every radius from 0 to 100 in steps of 4, about one
+' centre, so that the largest run off the top and bottom of the screen.
+SCREEN 1
+CIRCLE (160,100),0,1,,,2
+CIRCLE (160,100),4,2,,,2
+CIRCLE (160,100),8,3,,,2
+CIRCLE (160,100),12,1,,,2
+CIRCLE (160,100),16,2,,,2
+CIRCLE (160,100),20,3,,,2
+CIRCLE (160,100),24,1,,,2
+CIRCLE (160,100),28,2,,,2
+CIRCLE (160,100),32,3,,,2
+CIRCLE (160,100),36,1,,,2
+CIRCLE (160,100),40,2,,,2
+CIRCLE (160,100),44,3,,,2
+CIRCLE (160,100),48,1,,,2
+CIRCLE (160,100),52,2,,,2
+CIRCLE (160,100),56,3,,,2
+CIRCLE (160,100),60,1,,,2
+CIRCLE (160,100),64,2,,,2
+CIRCLE (160,100),68,3,,,2
+CIRCLE (160,100),72,1,,,2
+CIRCLE (160,100),76,2,,,2
+CIRCLE (160,100),80,3,,,2
+CIRCLE (160,100),84,1,,,2
+CIRCLE (160,100),88,2,,,2
+CIRCLE (160,100),92,3,,,2
+CIRCLE (160,100),96,1,,,2
+CIRCLE (160,100),100,2,,,2
