@@ -1,6 +1,5 @@
 // The story around the cottage: the opening, the dying uncle, the diary,
 // and the music that goes with them.
-#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "episode1/cottage_tunes.h"
 #include "episode1/diary_pages.h"
 #include "episode1/story_texts.h"
+#include "platform/random.h"
 
 namespace korindel::episode1 {
 namespace {
@@ -40,7 +40,7 @@ void CottageGame::Play() {
 }
 
 void CottageGame::Opening() {
-  machine_.random().Seed(std::bit_cast<std::uint32_t>(machine_.Timer()));
+  machine_.random().Seed(platform::BitsOf(machine_.Timer()));
   state_.charges = (10 - state_.level) + RandomWhole(0, 19);
   state_.fire_x = RandomWhole(1, 230);
   state_.fire_y = RandomWhole(1, 80);

@@ -19,7 +19,7 @@ constexpr int kToColumn = 24;
 constexpr int kHelpFlashes = 10;
 
 std::string UpperCase(std::string text) {
-  std::ranges::transform(text, text.begin(),
+  std::transform(text.begin(), text.end(), text.begin(),
                          [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return text;
 }

@@ -1,8 +1,7 @@
 #include "episode4/island_search.h"
 
-#include <bit>
-
 #include "common/exits.h"
+#include "platform/random.h"
 
 namespace korindel::episode4 {
 
@@ -27,8 +26,7 @@ void IslandSearch::Play() {
 
 std::uint64_t IslandSearch::SeedFromTime(float timer_s, int candidate_counter) {
   constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15u;
-  return std::bit_cast<std::uint32_t>(timer_s) ^
-         (static_cast<std::uint64_t>(candidate_counter) * kSpread);
+  return platform::BitsOf(timer_s) ^ (static_cast<std::uint64_t>(candidate_counter) * kSpread);
 }
 
 void IslandSearch::PrintCentred(std::string_view text, int row) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <random>
 
 namespace korindel::platform {
@@ -16,5 +17,13 @@ class Random {
  private:
   std::mt19937_64 engine_;
 };
+
+// The bits of a single-precision number (the timer), which the programs
+// seed chance with.
+inline std::uint32_t BitsOf(float value) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
 
 }  // namespace korindel::platform

@@ -1,0 +1,117 @@
+// The game in a web page: the whole chain of programs in one page, the
+// player file and the hand-off block kept in the browser's storage. The
+// page (platform/web/page/) has loaded the kept files into /korindel and
+// holds the one sitting before this starts.
+#include <emscripten/emscripten.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "driver/game_programs.h"
+#include "driver/kept_files.h"
+#include "driver/prepare_handoff.h"
+#include "driver/run_programs.h"
+#include "platform/screen_text.h"
+#include "platform/web/page_calls.h"
+#include "platform/web/web_front_end.h"
+#include "state/player_file_check.h"
+
+namespace {
+
+using korindel::platform::Machine;
+using korindel::platform::web::WebFrontEnd;
+
+constexpr const char* kDataDirectory = "/korindel";
+
+// The running game, for the page's calls below: a page holds one game,
+// and these are the only way the page's events reach it.
+struct PageGame {
+  WebFrontEnd* front_end = nullptr;
+  Machine* machine = nullptr;
+};
+PageGame& TheGame() {
+  static PageGame game;
+  return game;
+}
+
+korindel::state::HandoffBlock::Bytes StoredBlock(const std::string& path) {
+  korindel::state::HandoffBlock::Bytes bytes{};
+  std::ifstream file(path, std::ios::binary);
+  file.read(reinterpret_cast<char*>(bytes.data()), bytes.size());
+  return bytes;
+}
+
+bool KeepFile(const std::string& name, std::span<const std::uint8_t> bytes) {
+  return korindel_keep_file(name.c_str(), bytes.data(), bytes.size()) != 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int korindel_key_down(const char* key, const char* code, int number_pad,
+                                           int ctrl, int alt, int meta, int repeat) {
+  PageGame& game = TheGame();
+  if (game.front_end == nullptr) return 0;
+  const korindel::platform::web::BrowserKey pressed{
+      .key = key, .number_pad = number_pad != 0, .ctrl = ctrl != 0, .alt = alt != 0,
+      .meta = meta != 0};
+  return game.front_end->KeyDown(*game.machine, pressed, code, repeat != 0) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void korindel_key_up(const char* code) {
+  if (TheGame().front_end != nullptr) TheGame().front_end->KeyUp(code);
+}
+
+EMSCRIPTEN_KEEPALIVE void korindel_keys_released() {
+  if (TheGame().front_end != nullptr) TheGame().front_end->ReleaseKeys();
+}
+
+// The 25 rows of the screen as text, as a scripted run reads them.
+EMSCRIPTEN_KEEPALIVE const char* korindel_screen_text() {
+  static std::string text;
+  text = TheGame().machine == nullptr ? "" : korindel::platform::ScreenAsUtf8(TheGame().machine->video());
+  return text.c_str();
+}
+
+// The page's figures as JSON.
+EMSCRIPTEN_KEEPALIVE const char* korindel_timings() {
+  static std::string text;
+  if (TheGame().front_end == nullptr) return "{}";
+  const auto& t = TheGame().front_end->timings();
+  text = "{\"firstPictureMs\":" + std::to_string(t.first_picture_ms) +
+         ",\"keysShown\":" + std::to_string(t.keys_shown) +
+         ",\"longestKeyToPictureMs\":" + std::to_string(t.longest_key_to_picture_ms) +
+         ",\"totalKeyToPictureMs\":" + std::to_string(t.total_key_to_picture_ms) + "}";
+  return text.c_str();
+}
+
+// Why bytes a parent loads back are not a player file; empty when they are.
+EMSCRIPTEN_KEEPALIVE const char* korindel_player_file_problem(const std::uint8_t* bytes,
+                                                              std::size_t length) {
+  static std::string problem;
+  problem = korindel::state::PlayerFileProblem({bytes, length});
+  return problem.c_str();
+}
+}
+
+int main() {
+  using namespace korindel;
+  platform::web::WebFrontEnd front_end;
+  platform::Machine machine(front_end);
+  TheGame() = {&front_end, &machine};
+
+  state::DirectoryDisk memory_disk(kDataDirectory);
+  driver::KeptDisk disk(memory_disk, KeepFile);
+  driver::KeptHandoffBlock handoff(
+      driver::kHandoffFileName,
+      StoredBlock(std::string(kDataDirectory) + "/" + driver::kHandoffFileName), KeepFile);
+  driver::PrepareHandoffForPlay(handoff);
+  common::ProgramContext context{machine, handoff, kDataDirectory, &disk};
+  driver::RunPrograms(driver::GamePrograms(), context);
+  TheGame() = {};
+  korindel_game_ended();
+  return 0;
+}

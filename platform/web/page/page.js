@@ -1,0 +1,394 @@
+// The page around the game: the canvas, the sound, the keys and the key
+// pad, the buttons, and the browser's storage that keeps every player.
+// The game itself (korindel.js and korindel.wasm) calls in through
+// window.korindelPage; tests look in through window.korindel.
+'use strict';
+
+(function () {
+  const kDataDirectory = '/korindel';
+  const kPlayerFile = 'korindel.dat';
+  const kDatabase = 'korindel';
+  const kStore = 'files';
+  const kSittingLock = 'korindel-sitting';
+  const startedMs = performance.now();
+
+  const $ = (id) => document.getElementById(id);
+  const canvas = $('screen');
+  const context2d = canvas.getContext('2d', { alpha: false });
+
+  let gameRunning = false;
+  let pendingWake = null;
+  let pendingTimer = 0;
+
+  // ---- messages ----
+  function say(text) {
+    const message = $('message');
+    message.textContent = text;
+    message.hidden = !text;
+  }
+  function notice(text, buttonText, action) {
+    $('notice-text').textContent = text;
+    const button = $('notice-button');
+    button.textContent = buttonText;
+    button.onclick = action;
+    $('notice').hidden = false;
+  }
+
+  // ---- the picture: 4:3 as large as the page allows, pixels sharp ----
+  function fitScreen() {
+    const stage = $('stage');
+    const width = stage.clientWidth;
+    const height = stage.clientHeight;
+    const shownWidth = Math.max(1, Math.floor(Math.min(width, (height * 4) / 3)));
+    canvas.style.width = shownWidth + 'px';
+    canvas.style.height = Math.floor((shownWidth * 3) / 4) + 'px';
+  }
+  window.addEventListener('resize', fitScreen);
+
+  function showPicture(rgba, width, height) {
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+    context2d.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
+  }
+
+  // ---- the speaker: Web Audio, started by the first key or touch ----
+  let audio = null;
+  let gain = null;
+  let nextSoundTime = 0;
+  let muted = localStorage.getItem('korindel-muted') === '1';
+
+  function showSoundButton() {
+    $('sound').textContent = muted ? 'Sound: off' : 'Sound: on';
+  }
+  function startSound() {
+    if (audio === null) {
+      const AudioContextType = window.AudioContext || window.webkitAudioContext;
+      if (!AudioContextType) return;
+      audio = new AudioContextType();
+      gain = audio.createGain();
+      gain.gain.value = muted ? 0 : 1;
+      gain.connect(audio.destination);
+    }
+    if (audio.state === 'suspended') audio.resume();
+  }
+  function queueSound(samples, rate) {
+    if (audio === null || audio.state !== 'running' || samples.length === 0) return;
+    const buffer = audio.createBuffer(1, samples.length, rate);
+    const channel = buffer.getChannelData(0);
+    for (let i = 0; i < samples.length; ++i) channel[i] = samples[i] / 32768;
+    const source = audio.createBufferSource();
+    source.buffer = buffer;
+    source.connect(gain);
+    const at = Math.max(nextSoundTime, audio.currentTime + 0.01);
+    source.start(at);
+    nextSoundTime = at + buffer.duration;
+  }
+  function soundQueuedSeconds() {
+    if (audio === null || audio.state !== 'running') return 0;
+    return Math.max(0, nextSoundTime - audio.currentTime);
+  }
+  function toggleSound() {
+    muted = !muted;
+    localStorage.setItem('korindel-muted', muted ? '1' : '0');
+    if (gain !== null) gain.gain.value = muted ? 0 : 1;
+    showSoundButton();
+  }
+
+  // ---- waiting: the game sleeps until a key or its time is up ----
+  function wake() {
+    if (pendingWake === null) return;
+    const wakeUp = pendingWake;
+    pendingWake = null;
+    clearTimeout(pendingTimer);
+    wakeUp();
+  }
+  function waitForKeyOr(ms, wakeUp) {
+    pendingWake = wakeUp;
+    pendingTimer = setTimeout(wake, ms);
+  }
+
+  // ---- calls into the game ----
+  // Straight calls of its exports, never ccall: while the game sleeps,
+  // ccall takes any call for an asynchronous one and answers a promise.
+  function withText(texts, call) {
+    const places = texts.map((text) => {
+      const size = Module.lengthBytesUTF8(text) + 1;
+      const place = Module._malloc(size);
+      Module.stringToUTF8(text, place, size);
+      return place;
+    });
+    try {
+      return call(...places);
+    } finally {
+      places.forEach((place) => Module._free(place));
+    }
+  }
+  const textAt = (place) => Module.UTF8ToString(place);
+
+  // ---- keys ----
+  function keyDown(key, code, numberPad, ctrl, alt, meta, repeat) {
+    if (!gameRunning) return false;
+    const taken = withText([key, code], (keyText, codeText) => Module._korindel_key_down(
+      keyText, codeText, numberPad ? 1 : 0, ctrl ? 1 : 0, alt ? 1 : 0, meta ? 1 : 0,
+      repeat ? 1 : 0));
+    if (taken) wake();
+    return taken !== 0;
+  }
+  function keyUp(code) {
+    if (gameRunning) withText([code], (codeText) => Module._korindel_key_up(codeText));
+  }
+  window.addEventListener('keydown', (event) => {
+    startSound();
+    if (event.isComposing) return;
+    const numberPad = event.location === KeyboardEvent.DOM_KEY_LOCATION_NUMPAD;
+    if (keyDown(event.key, event.code, numberPad, event.ctrlKey, event.altKey, event.metaKey,
+                event.repeat)) {
+      event.preventDefault();
+    }
+  });
+  window.addEventListener('keyup', (event) => keyUp(event.code));
+  window.addEventListener('blur', () => {
+    if (gameRunning) Module._korindel_keys_released();
+  });
+
+  // ---- the key pad, for a tablet without a keyboard ----
+  const kPadRows = [
+    ['Escape:Esc', 'F1', 'F2', 'F3', 'F4', 'F5', 'ArrowUp:\u2191', 'Backspace:\u2190 Del:wide',
+      'Enter:Enter:wide'],
+    ['1', '2', '3', '4', '5', '6', '7', '8', '9', '0', 'ArrowLeft:\u2190', 'ArrowDown:\u2193',
+      'ArrowRight:\u2192'],
+    ['Q', 'W', 'E', 'R', 'T', 'Y', 'U', 'I', 'O', 'P', 'A', 'S', 'D'],
+    ['F', 'G', 'H', 'J', 'K', 'L', 'Z', 'X', 'C', 'V', 'B', 'N', 'M'],
+    [' :Space:wide', '.', '-', '\u00a3'],
+  ];
+  function makePad() {
+    const pad = $('pad');
+    for (const row of kPadRows) {
+      for (const entry of row) {
+        const [key, label, wide] = entry.split(':');
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.textContent = label || key;
+        button.dataset.key = key;
+        if (wide) button.className = 'wide';
+        const code = 'Pad' + key;
+        button.addEventListener('pointerdown', (event) => {
+          event.preventDefault();
+          startSound();
+          keyDown(key, code, false, false, false, false, false);
+        });
+        for (const up of ['pointerup', 'pointercancel', 'pointerleave']) {
+          button.addEventListener(up, () => keyUp(code));
+        }
+        pad.appendChild(button);
+      }
+    }
+  }
+  function showPad(shown) {
+    $('pad').hidden = !shown;
+    fitScreen();
+  }
+
+  // ---- the browser's storage: every save kept before the game goes on ----
+  let database = null;
+  function openDatabase() {
+    return new Promise((resolve, reject) => {
+      const request = indexedDB.open(kDatabase, 1);
+      request.onupgradeneeded = () => request.result.createObjectStore(kStore);
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
+    });
+  }
+  function transaction(mode) {
+    // 'strict': the save is on the disk, not in a cache, when it completes.
+    return database.transaction(kStore, mode, { durability: 'strict' });
+  }
+  function keepFile(name, bytes) {
+    return new Promise((resolve, reject) => {
+      const files = transaction('readwrite');
+      const store = files.objectStore(kStore);
+      if (bytes.length === 0) store.delete(name); else store.put(bytes, name);
+      files.oncomplete = () => resolve();
+      files.onerror = () => reject(files.error);
+      files.onabort = () => reject(files.error);
+    });
+  }
+  function keptFiles() {
+    return new Promise((resolve, reject) => {
+      const files = transaction('readonly');
+      const store = files.objectStore(kStore);
+      const found = {};
+      const cursor = store.openCursor();
+      cursor.onsuccess = () => {
+        const at = cursor.result;
+        if (!at) return resolve(found);
+        found[at.key] = at.value;
+        at.continue();
+      };
+      cursor.onerror = () => reject(cursor.error);
+    });
+  }
+
+  // ---- one sitting at a time across the browser's tabs ----
+  function claimSitting() {
+    if (navigator.locks && navigator.locks.request) {
+      return new Promise((resolve) => {
+        navigator.locks.request(kSittingLock, { ifAvailable: true }, (lock) => {
+          resolve(lock !== null);
+          // Held for as long as this page is open.
+          return lock === null ? undefined : new Promise(() => {});
+        });
+      });
+    }
+    // Without locks: ask the other tabs whether one of them plays.
+    return new Promise((resolve) => {
+      const channel = new BroadcastChannel(kSittingLock);
+      let answered = false;
+      channel.onmessage = (event) => {
+        if (event.data === 'playing') answered = true;
+      };
+      channel.postMessage('anyone playing?');
+      setTimeout(() => {
+        if (answered) {
+          channel.close();
+          return resolve(false);
+        }
+        channel.onmessage = (event) => {
+          if (event.data === 'anyone playing?') channel.postMessage('playing');
+        };
+        resolve(true);
+      }, 300);
+    });
+  }
+
+  // ---- saving and loading the player file ----
+  function savePlayers() {
+    const path = kDataDirectory + '/' + kPlayerFile;
+    if (!gameRunning || !FS.analyzePath(path).exists || FS.stat(path).size === 0) {
+      say('No player has been kept yet: sign a player in first.');
+      return;
+    }
+    const bytes = FS.readFile(path);
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    link.download = kPlayerFile;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    say('The players were saved to the file ' + kPlayerFile + '.');
+  }
+  function playerFileProblem(bytes) {
+    const place = Module._malloc(Math.max(1, bytes.length));
+    Module.HEAPU8.set(bytes, place);
+    const problem = textAt(Module._korindel_player_file_problem(place, bytes.length));
+    Module._free(place);
+    return problem;
+  }
+  async function loadPlayers(file) {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const problem = playerFileProblem(bytes);
+    if (problem) {
+      say(file.name + ': ' + problem + ' Nothing was changed.');
+      return;
+    }
+    const count = bytes.length / 36;
+    if (!window.confirm('Bring back the ' + count + (count === 1 ? ' player' : ' players') +
+                        ' of ' + file.name + '? They take the place of the players kept in this' +
+                        ' browser, and the game starts again at the sign-in.')) {
+      return;
+    }
+    await keepFile(kPlayerFile, bytes);
+    await keepFile('handoff.bin', new Uint8Array(0));
+    window.location.reload();
+  }
+
+  // ---- start: storage, the sitting, then the game ----
+  async function start() {
+    if (navigator.storage && navigator.storage.persist) {
+      navigator.storage.persist().catch(() => {});
+    }
+    if (!(await claimSitting())) {
+      notice('Korindel is already open in another tab or window of this browser. ' +
+             'Play on there, or close it and try again here.', 'Try again',
+             () => window.location.reload());
+      return false;
+    }
+    database = await openDatabase();
+    const files = await keptFiles();
+    try { FS.mkdir(kDataDirectory); } catch (exists) { /* the help files made it */ }
+    for (const name of Object.keys(files)) {
+      FS.writeFile(kDataDirectory + '/' + name, files[name]);
+    }
+    return true;
+  }
+
+  function gameEnded() {
+    gameRunning = false;
+    notice('Korindel has ended. Goodbye!', 'Play again', () => window.location.reload());
+  }
+
+  // ---- the page's buttons ----
+  function button(id, action) {
+    $(id).addEventListener('click', (event) => {
+      event.currentTarget.blur();
+      startSound();
+      action();
+    });
+  }
+  button('sound', toggleSound);
+  button('fullscreen', () => {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else document.documentElement.requestFullscreen().then(fitScreen, () => {});
+  });
+  button('keys', () => showPad($('pad').hidden));
+  button('save', savePlayers);
+  button('load', () => $('load-file').click());
+  $('load-file').addEventListener('change', (event) => {
+    const file = event.target.files[0];
+    event.target.value = '';
+    if (file) loadPlayers(file).catch((error) => say('The file could not be read: ' + error));
+  });
+  document.addEventListener('fullscreenchange', fitScreen);
+
+  makePad();
+  showSoundButton();
+  showPad(window.matchMedia('(pointer: coarse)').matches);
+  fitScreen();
+
+  let resolveStarted;
+  const started = new Promise((resolve) => { resolveStarted = resolve; });
+
+  window.korindelPage = {
+    showPicture, queueSound, soundQueuedSeconds, waitForKeyOr, keepFile, gameEnded,
+  };
+  // What tests and the benchmark read of the page.
+  window.korindel = {
+    started,
+    screenText: () => (gameRunning ? textAt(Module._korindel_screen_text()) : ''),
+    timings: () => JSON.parse(gameRunning ? textAt(Module._korindel_timings()) : '{}'),
+    startedMs,
+  };
+
+  window.Module = {
+    preRun: [function () {
+      Module.addRunDependency('korindel-storage');
+      start().then((ok) => {
+        if (!ok) return resolveStarted(false);
+        gameRunning = true;
+        Module.removeRunDependency('korindel-storage');
+        resolveStarted(true);
+      }, (error) => {
+        notice('The browser would not let the game keep its players here (' + error + ').',
+               'Try again', () => window.location.reload());
+        resolveStarted(false);
+      });
+    }],
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    onAbort: (what) => notice('The game stopped: ' + what, 'Start again',
+                              () => window.location.reload()),
+  };
+})();

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// What the game asks of its page (platform/web/page_calls.js): the
+// picture, the sound, waiting, and the browser's storage.
+extern "C" {
+// Shows width × height pixels, four bytes each (red, green, blue, 255).
+void korindel_show_picture(const std::uint8_t* rgba, int width, int height);
+// Queues samples (16-bit, mono) behind what already sounds.
+void korindel_queue_sound(const std::int16_t* samples, int count, int sample_rate_hz);
+// Seconds of sound queued and not yet heard.
+double korindel_sound_queued_s();
+// Milliseconds since the page started.
+double korindel_page_now_ms();
+// Hands the page to the browser until ms have passed or a key wakes it.
+void korindel_wait(int ms);
+// Keeps the file's whole bytes in the browser's storage, returning when
+// they are there for good: 1, or 0 when the browser would not keep them.
+// No bytes remove the file.
+int korindel_keep_file(const char* name, const std::uint8_t* bytes, std::size_t length);
+// The game has ended: byte 16 said stop.
+void korindel_game_ended();
+}

@@ -1,0 +1,168 @@
+#include "platform/web/web_front_end.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/shared/picture_watch.h"
+#include "platform/shared/sound_feed.h"
+#include "platform/shared/typematic.h"
+#include "platform/web/page_calls.h"
+
+namespace korindel::platform::web {
+namespace {
+
+// Polls of an empty key queue without a wait in between that count as one
+// wait, so that a loop that never idles still lets the page breathe.
+constexpr int kPollsPerWait = 10000;
+// How long a polling loop may keep the page before it hands it back, so
+// the browser can bring keys in.
+constexpr double kLongestHold_ms = 8.0;
+// How often the sound is fed while it plays.
+constexpr double kFeedSound_ms = 20.0;
+constexpr double kLongestWait_ms = 100.0;
+// A square wave is loud.
+constexpr std::int16_t kAmplitude = 12000;
+
+}  // namespace
+
+struct WebFrontEnd::Parts {
+  PictureWatch picture{false};
+  SoundFeed sound;
+  Typematic typematic;
+  std::vector<std::uint8_t> rgba;
+  std::optional<double> typed_since_ms;  // the first key the screen has not answered yet
+  double last_wait_ms = 0.0;
+  int polls_since_wait = 0;
+  PageTimings timings;
+
+  static int KeyId(std::string_view code) {
+    return static_cast<int>(std::hash<std::string_view>{}(code) & 0x7FFFFFFF);
+  }
+
+  void Push(KeyQueue& queue, KeyPress key, double now_ms) {
+    if (queue.Push(key) && !typed_since_ms) typed_since_ms = now_ms;
+  }
+
+  void Show(const ScreenImage& image) {
+    rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
+    for (std::size_t pixel = 0, size = rgba.size() / 4; pixel < size; ++pixel) {
+      rgba[pixel * 4] = image.rgb[pixel * 3];
+      rgba[pixel * 4 + 1] = image.rgb[pixel * 3 + 1];
+      rgba[pixel * 4 + 2] = image.rgb[pixel * 3 + 2];
+      rgba[pixel * 4 + 3] = 255;
+    }
+    korindel_show_picture(rgba.data(), image.width, image.height);
+  }
+
+  void Refresh(Machine& machine, double clock_s) {
+    const double queued_s = korindel_sound_queued_s();
+    const std::span<const std::int16_t> samples =
+        sound.Next(machine.speaker(), clock_s, queued_s, kAmplitude);
+    if (!samples.empty()) {
+      korindel_queue_sound(samples.data(), static_cast<int>(samples.size()),
+                           SoundFeed::kSampleRate_hz);
+    }
+    const double now_ms = korindel_page_now_ms();
+    const PictureWatch::Update update = picture.Look(machine, now_ms);
+    if (update.picture == nullptr) return;
+    Show(*update.picture);
+    const double shown_ms = korindel_page_now_ms();
+    if (timings.first_picture_ms < 0) timings.first_picture_ms = shown_ms;
+    if (typed_since_ms && update.new_screen) {
+      const double latency_ms = shown_ms - *typed_since_ms;
+      ++timings.keys_shown;
+      timings.total_key_to_picture_ms += latency_ms;
+      timings.longest_key_to_picture_ms = std::max(timings.longest_key_to_picture_ms, latency_ms);
+      typed_since_ms.reset();
+    }
+  }
+
+  // Until the PC's next timer tick, the next blink or cursor turn, the
+  // next key repeat, the next feed of sound, or the next start or end of a
+  // tone (a tune in the foreground goes on when its note has sounded).
+  int WaitMs(const Machine& machine, double clock_s) const {
+    const double next_tick_s = (std::floor(clock_s * kTicksPerSecond) + 1) / kTicksPerSecond;
+    double wait_ms = (next_tick_s - clock_s) * 1000.0 + 1.0;
+    const double now_ms = korindel_page_now_ms();
+    wait_ms = std::min(wait_ms, picture.NextTurn_ms(machine, now_ms) - now_ms + 1.0);
+    if (const auto repeat_ms = typematic.next_due_ms()) {
+      wait_ms = std::min(wait_ms, *repeat_ms - now_ms);
+    }
+    if (korindel_sound_queued_s() > 0 || sound.TonesNear(machine.speaker(), clock_s)) {
+      wait_ms = std::min(wait_ms, kFeedSound_ms);
+    }
+    const std::vector<ToneSegment> tones =
+        machine.speaker().SegmentsBetween(clock_s, clock_s + 1.0);
+    if (!tones.empty()) {
+      const ToneSegment& next = tones.front();
+      const double edge_s = next.start_s > clock_s ? next.start_s : next.start_s + next.duration_s;
+      wait_ms = std::min(wait_ms, (edge_s - clock_s) * 1000.0 + 0.5);
+    }
+    return static_cast<int>(std::ceil(std::clamp(wait_ms, 0.0, kLongestWait_ms)));
+  }
+
+  void Wait(int ms) {
+    korindel_wait(ms);
+    last_wait_ms = korindel_page_now_ms();
+    polls_since_wait = 0;
+  }
+
+  void Repeat(Machine& machine) {
+    const double now_ms = korindel_page_now_ms();
+    for (const KeyPress key : typematic.Due(now_ms)) Push(machine.keys(), key, now_ms);
+  }
+};
+
+WebFrontEnd::WebFrontEnd() : parts_(std::make_unique<Parts>()) {}
+
+WebFrontEnd::~WebFrontEnd() = default;
+
+void WebFrontEnd::Idle(Machine& machine) {
+  Parts& parts = *parts_;
+  parts.Refresh(machine, clock_.Now());
+  parts.Wait(parts.WaitMs(machine, clock_.Now()));
+  parts.Repeat(machine);
+  parts.Refresh(machine, clock_.Now());
+}
+
+void WebFrontEnd::KeyQueueEmpty(Machine& machine) {
+  Parts& parts = *parts_;
+  if (++parts.polls_since_wait >= kPollsPerWait ||
+      korindel_page_now_ms() - parts.last_wait_ms >= kLongestHold_ms) {
+    parts.Refresh(machine, clock_.Now());
+    parts.Wait(0);
+    parts.Repeat(machine);
+  }
+}
+
+bool WebFrontEnd::KeyDown(Machine& machine, const BrowserKey& key, std::string_view code,
+                          bool repeat) {
+  const std::vector<KeyPress> keys = KeysForBrowserKey(key);
+  if (keys.empty()) return false;
+  // The browser's own repeat is dropped: ours is the PC's.
+  if (repeat) return true;
+  Parts& parts = *parts_;
+  const double now_ms = korindel_page_now_ms();
+  parts.typematic.ReleaseAll();
+  for (const KeyPress pc_key : keys) parts.Push(machine.keys(), pc_key, now_ms);
+  if (keys.size() == 1) parts.typematic.Press(Parts::KeyId(code), keys.front(), now_ms);
+  return true;
+}
+
+void WebFrontEnd::KeyUp(std::string_view code) {
+  parts_->typematic.Release(Parts::KeyId(code));
+}
+
+void WebFrontEnd::ReleaseKeys() {
+  parts_->typematic.ReleaseAll();
+}
+
+const PageTimings& WebFrontEnd::timings() const {
+  return parts_->timings;
+}
+
+}  // namespace korindel::platform::web

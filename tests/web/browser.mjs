@@ -1,0 +1,84 @@
+// Starts what the browser tests need: a small web server for the site on
+// this machine's loopback address, and Debian's Chromium, headless, with a
+// profile of its own that the caller may keep across a browser restart.
+import { createServer } from 'node:http';
+import { readFile, mkdtemp, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const kTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript',
+  '.css': 'text/css',
+  '.wasm': 'application/wasm',
+  '.svg': 'image/svg+xml',
+};
+
+// Serves the files of a folder as a plain static host does: no special headers.
+export async function serveSite(siteDirectory) {
+  const server = createServer(async (request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = path.join(siteDirectory, name === '/' ? 'index.html' : path.normalize(name));
+    if (!file.startsWith(siteDirectory)) {
+      response.writeHead(403).end();
+      return;
+    }
+    try {
+      const body = await readFile(file);
+      response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream' });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const { port } = server.address();
+  return { url: `http://127.0.0.1:${port}/`, close: () => new Promise((r) => server.close(r)) };
+}
+
+export async function newProfile() {
+  return mkdtemp(path.join(tmpdir(), 'korindel-chromium-'));
+}
+
+export async function removeProfile(profile) {
+  await rm(profile, { recursive: true, force: true });
+}
+
+export async function launchBrowser(profile, extraArguments = []) {
+  const args = [
+    '--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`,
+    '--autoplay-policy=no-user-gesture-required', ...extraArguments,
+  ];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({
+    executablePath: process.env.KORINDEL_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args,
+    userDataDir: profile,
+    dumpio: !!process.env.KORINDEL_BROWSER_LOG,
+  });
+}
+
+// Opens the game's page and waits until the game has started (or was
+// refused, for a second tab): true when it runs.
+export async function openGame(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1024, height: 800 });
+  page.on('pageerror', (error) => console.error('page error:', error.message));
+  await page.goto(url);
+  const running = await page.evaluate(() => window.korindel.started);
+  return { page, running };
+}
+
+// The screen's 25 rows as text.
+export function screenText(page) {
+  return page.evaluate(() => window.korindel.screenText());
+}
+
+// Waits until the screen shows the text, or fails after timeout_ms.
+export async function waitForScreen(page, text, timeoutMs = 10000) {
+  await page.waitForFunction((wanted) => window.korindel.screenText().includes(wanted),
+    { timeout: timeoutMs, polling: 20 }, text);
+}
