@@ -7,8 +7,7 @@ namespace {
 
 class KeptFile final : public state::RandomAccessFile {
  public:
-  KeptFile(std::unique_ptr<state::RandomAccessFile> inner, std::string name,
-           const FileKeeper& keep)
+  KeptFile(std::unique_ptr<state::RandomAccessFile> inner, std::string name, const FileKeeper& keep)
       : inner_(std::move(inner)), name_(std::move(name)), keep_(keep) {}
 
   std::uint64_t Length() override { return inner_->Length(); }

@@ -55,9 +55,11 @@ EMSCRIPTEN_KEEPALIVE int korindel_key_down(const char* key, const char* code, in
                                            int ctrl, int alt, int meta, int repeat) {
   PageGame& game = TheGame();
   if (game.front_end == nullptr) return 0;
-  const korindel::platform::web::BrowserKey pressed{
-      .key = key, .number_pad = number_pad != 0, .ctrl = ctrl != 0, .alt = alt != 0,
-      .meta = meta != 0};
+  const korindel::platform::web::BrowserKey pressed{.key = key,
+                                                    .number_pad = number_pad != 0,
+                                                    .ctrl = ctrl != 0,
+                                                    .alt = alt != 0,
+                                                    .meta = meta != 0};
   return game.front_end->KeyDown(*game.machine, pressed, code, repeat != 0) ? 1 : 0;
 }
 
@@ -72,7 +74,9 @@ EMSCRIPTEN_KEEPALIVE void korindel_keys_released() {
 // The 25 rows of the screen as text, as a scripted run reads them.
 EMSCRIPTEN_KEEPALIVE const char* korindel_screen_text() {
   static std::string text;
-  text = TheGame().machine == nullptr ? "" : korindel::platform::ScreenAsUtf8(TheGame().machine->video());
+  text = TheGame().machine == nullptr
+             ? ""
+             : korindel::platform::ScreenAsUtf8(TheGame().machine->video());
   return text.c_str();
 }
 

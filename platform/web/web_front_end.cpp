@@ -40,7 +40,7 @@ struct WebFrontEnd::Parts {
   PageTimings timings;
 
   static int KeyId(std::string_view code) {
-    return static_cast<int>(std::hash<std::string_view>{}(code) & 0x7FFFFFFF);
+    return static_cast<int>(std::hash<std::string_view>{}(code)&0x7FFFFFFF);
   }
 
   void Push(KeyQueue& queue, KeyPress key, double now_ms) {

@@ -1,0 +1,260 @@
+// The game's page in a real browser (headless Chromium): signing in by
+// keys and by the key pad, players kept across a reload and a browser
+// restart, one sitting across tabs, the player file saved and loaded
+// back, and the picture the same as the native game's.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import {
+  serveSite, newProfile, removeProfile, launchBrowser, openGame, screenText, waitForScreen,
+} from './browser.mjs';
+import { runNative, readScreenshot } from './native.mjs';
+
+const kSite = path.resolve(process.env.KORINDEL_SITE || 'build-web/site');
+const kPlay = path.resolve(process.env.KORINDEL_PLAY || 'build/bin/korindel-play');
+
+const kSignInLucy = `wait "Please type in your Name"
+type "Lucy"
+key Enter
+wait "How old are you?"
+type "10"
+key Enter
+wait "Are you a Boy or a Girl?"
+type "g"
+key Enter
+wait "Girl"
+end
+`;
+
+// The bytes the page keeps in the browser's storage under the name.
+function keptFile(page, name) {
+  return page.evaluate((fileName) => new Promise((resolve, reject) => {
+    const opening = indexedDB.open('korindel', 1);
+    opening.onerror = () => reject(opening.error);
+    opening.onsuccess = () => {
+      const request = opening.result.transaction('files').objectStore('files').get(fileName);
+      request.onsuccess = () => {
+        opening.result.close();
+        resolve(request.result ? Array.from(request.result) : null);
+      };
+      request.onerror = () => reject(request.error);
+    };
+  }), name);
+}
+
+async function signInLucyByKeys(page) {
+  await waitForScreen(page, 'Please type in your Name');
+  await page.keyboard.type('Lucy');
+  await page.keyboard.press('Enter');
+  await waitForScreen(page, 'How old are you?');
+  await page.keyboard.type('10');
+  await page.keyboard.press('Enter');
+  await waitForScreen(page, 'Are you a Boy or a Girl?');
+  await page.keyboard.type('g');
+  await page.keyboard.press('Enter');
+  await waitForScreen(page, 'Girl');
+}
+
+// Waits until the kept file has the length wanted (the save is kept before
+// the game goes on; the test only has to look after it).
+async function waitForKept(page, name, length) {
+  for (let tries = 0; tries < 200; ++tries) {
+    const bytes = await keptFile(page, name);
+    if (bytes && bytes.length === length) return bytes;
+    await new Promise((resolve) => setTimeout(resolve, 25));
+  }
+  throw new Error(`${name} was never kept with ${length} bytes`);
+}
+
+let site;
+let nativeLucy;
+before(async () => {
+  site = await serveSite(kSite);
+  nativeLucy = runNative(kPlay, kSignInLucy, ['korindel.dat'])['korindel.dat'];
+  assert.equal(nativeLucy.length, 36);
+});
+after(async () => {
+  await site.close();
+});
+
+describe('the page', () => {
+  let profile;
+  let browser;
+  before(async () => {
+    profile = await newProfile();
+    browser = await launchBrowser(profile);
+  });
+  after(async () => {
+    if (browser) await browser.close();
+    await removeProfile(profile);
+  });
+
+  test('a new player signs in by typed keys, is kept byte for byte as the native game keeps her, and is there after a reload',
+    async () => {
+      const { page, running } = await openGame(browser, site.url);
+      assert.equal(running, true);
+      await signInLucyByKeys(page);
+      const kept = await waitForKept(page, 'korindel.dat', 36);
+      assert.deepEqual(Buffer.from(kept), nativeLucy);
+      // The launcher handed her on to chapter one.
+      assert.equal((await keptFile(page, 'handoff.bin'))[15], '1'.charCodeAt(0));
+
+      // A reload starts a new sitting over the kept players.
+      await page.reload();
+      assert.equal(await page.evaluate(() => window.korindel.started), true);
+      assert.deepEqual(Buffer.from(await page.evaluate(() => Array.from(
+        FS.readFile('/korindel/korindel.dat')))), nativeLucy);
+      await waitForScreen(page, 'Please type in your Name');
+      await page.close();
+    });
+
+  test('the players outlive a restart of the browser', async () => {
+    await browser.close();
+    browser = await launchBrowser(profile);
+    const { page } = await openGame(browser, site.url);
+    assert.deepEqual(Buffer.from(await keptFile(page, 'korindel.dat')), nativeLucy);
+    await page.close();
+  });
+
+  test('a second tab says the game is open and loses no player', async () => {
+    const first = await openGame(browser, site.url);
+    assert.equal(first.running, true);
+    const second = await openGame(browser, site.url);
+    assert.equal(second.running, false);
+    const notice = await second.page.$eval('#notice', (element) =>
+      (element.hidden ? '' : element.textContent));
+    assert.match(notice, /already open in another tab/);
+    // Keys in the refused tab reach no game.
+    await second.page.keyboard.type('Zed');
+    assert.equal(await screenText(second.page), '');
+
+    // The first tab signs a new player in; the second, refused, wrote nothing.
+    await waitForScreen(first.page, 'Please type in your Name');
+    await first.page.keyboard.type('Max');
+    await first.page.keyboard.press('Enter');
+    await waitForScreen(first.page, 'How old are you?');
+    await first.page.keyboard.type('12');
+    await first.page.keyboard.press('Enter');
+    await waitForScreen(first.page, 'Are you a Boy or a Girl?');
+    await first.page.keyboard.type('b');
+    await first.page.keyboard.press('Enter');
+    const both = await waitForKept(first.page, 'korindel.dat', 72);
+    assert.deepEqual(Buffer.from(both.slice(0, 36)), nativeLucy);
+
+    // Once the first tab is closed, the second one plays, with both players.
+    await first.page.close();
+    await second.page.reload();
+    assert.equal(await second.page.evaluate(() => window.korindel.started), true);
+    assert.deepEqual(await second.page.evaluate(() => Array.from(
+      FS.readFile('/korindel/korindel.dat'))), both);
+    await second.page.close();
+  });
+
+  test('the player file is saved to a file and loaded back; any other file is refused', async () => {
+    const { page } = await openGame(browser, site.url);
+    const downloads = mkdtempSync(path.join(tmpdir(), 'korindel-downloads-'));
+    try {
+      const cdp = await page.createCDPSession();
+      await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+      await page.click('#save');
+      let saved = null;
+      for (let tries = 0; tries < 200 && !saved; ++tries) {
+        await new Promise((resolve) => setTimeout(resolve, 25));
+        if (readdirSync(downloads).includes('korindel.dat')) {
+          saved = readFileSync(path.join(downloads, 'korindel.dat'));
+        }
+      }
+      assert.ok(saved, 'no korindel.dat was saved');
+      assert.equal(saved.length, 72);
+      assert.deepEqual(saved.subarray(0, 36), nativeLucy);
+
+      // Not a player file: refused with a message, nothing changed.
+      const notPlayers = path.join(downloads, 'notes.txt');
+      writeFileSync(notPlayers, 'Shopping: bread, milk, eggs, and a ruby.\n');
+      const input = await page.$('#load-file');
+      await input.uploadFile(notPlayers);
+      await page.waitForFunction(() => !document.getElementById('message').hidden);
+      assert.match(await page.$eval('#message', (element) => element.textContent),
+        /notes\.txt: This is not a player file/);
+      assert.equal((await keptFile(page, 'korindel.dat')).length, 72);
+
+      // The native game's file: accepted, and the page starts again with it.
+      const nativeFile = path.join(downloads, 'from-the-window.dat');
+      writeFileSync(nativeFile, nativeLucy);
+      page.once('dialog', (dialog) => dialog.accept());
+      const reloaded = page.waitForNavigation();
+      await input.uploadFile(nativeFile);
+      await reloaded;
+      assert.equal(await page.evaluate(() => window.korindel.started), true);
+      assert.deepEqual(Buffer.from(await keptFile(page, 'korindel.dat')), nativeLucy);
+      await page.close();
+    } finally {
+      rmSync(downloads, { recursive: true, force: true });
+    }
+  });
+});
+
+describe('on a tablet', () => {
+  test('the key pad on the screen signs a player in', async () => {
+    const profile = await newProfile();
+    const browser = await launchBrowser(profile);
+    try {
+      const page = await browser.newPage();
+      await page.setViewport({ width: 1024, height: 768, isMobile: true, hasTouch: true });
+      await page.goto(site.url);
+      assert.equal(await page.evaluate(() => window.korindel.started), true);
+      assert.equal(await page.$eval('#pad', (element) => element.hidden), false,
+        'the key pad shows on a touch screen');
+      const tap = async (key) => page.tap(`#pad button[data-key="${key}"]`);
+      await waitForScreen(page, 'Please type in your Name');
+      for (const key of ['L', 'U', 'C', 'Y', 'Enter']) await tap(key);
+      await waitForScreen(page, 'How old are you?');
+      for (const key of ['1', '0', 'Enter']) await tap(key);
+      await waitForScreen(page, 'Are you a Boy or a Girl?');
+      for (const key of ['G', 'Enter']) await tap(key);
+      await waitForScreen(page, 'Girl');
+      const kept = await waitForKept(page, 'korindel.dat', 36);
+      // The pad types capitals: the same record as the native game's but for the name.
+      assert.equal(Buffer.from(kept.slice(0, 10)).toString('latin1'), 'LUCY      ');
+      assert.deepEqual(Buffer.from(kept.slice(10)), nativeLucy.subarray(10));
+    } finally {
+      await browser.close();
+      await removeProfile(profile);
+    }
+  });
+});
+
+describe('the picture', () => {
+  test('equals the native screenshot at the name prompt', async () => {
+    const native = readScreenshot(runNative(kPlay,
+      'wait "Please type in your Name"\nshot name.png\nend\n', ['name.png'])['name.png']);
+    const profile = await newProfile();
+    const browser = await launchBrowser(profile);
+    try {
+      const { page } = await openGame(browser, site.url);
+      await waitForScreen(page, 'Please type in your Name');
+      const shown = await page.evaluate(() => {
+        const canvas = document.getElementById('screen');
+        const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+        return { width: canvas.width, height: canvas.height, rgba: Array.from(pixels.data) };
+      });
+      assert.equal(shown.width, native.width);
+      assert.equal(shown.height, native.height);
+      let differing = 0;
+      for (let pixel = 0; pixel < shown.width * shown.height; ++pixel) {
+        for (let c = 0; c < 3; ++c) {
+          if (shown.rgba[pixel * 4 + c] !== native.rgb[pixel * 3 + c]) {
+            ++differing;
+            break;
+          }
+        }
+      }
+      assert.equal(differing, 0);
+    } finally {
+      await browser.close();
+      await removeProfile(profile);
+    }
+  });
+});
