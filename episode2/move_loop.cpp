@@ -20,7 +20,7 @@ constexpr int kHelpFlashes = 10;
 
 std::string UpperCase(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
-                         [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return text;
 }
 

@@ -6,8 +6,10 @@
 // What the game asks of its page (platform/web/page_calls.js): the
 // picture, the sound, waiting, and the browser's storage.
 extern "C" {
-// Shows width × height pixels, four bytes each (red, green, blue, 255).
-void korindel_show_picture(const std::uint8_t* rgba, int width, int height);
+// Shows width × height pixels, four bytes each (red, green, blue, 255), of
+// which only the rectangle at (x, y) of the size given has changed.
+void korindel_show_picture(const std::uint8_t* rgba, int width, int height, int x, int y,
+                           int changed_width, int changed_height);
 // Queues samples (16-bit, mono) behind what already sounds.
 void korindel_queue_sound(const std::int16_t* samples, int count, int sample_rate_hz);
 // Seconds of sound queued and not yet heard.

@@ -2,8 +2,9 @@
 // own script (page.js) holds the canvas, the sound and the storage; these
 // only pass the game's bytes to it.
 mergeInto(LibraryManager.library, {
-  korindel_show_picture: function (rgba, width, height) {
-    window.korindelPage.showPicture(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+  korindel_show_picture: function (rgba, width, height, x, y, changedWidth, changedHeight) {
+    window.korindelPage.showPicture(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height,
+                                    x, y, changedWidth, changedHeight);
   },
   korindel_queue_sound: function (samples, count, rate) {
     window.korindelPage.queueSound(HEAP16.subarray(samples >> 1, (samples >> 1) + count), rate);

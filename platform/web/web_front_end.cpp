@@ -33,7 +33,8 @@ struct WebFrontEnd::Parts {
   PictureWatch picture{false};
   SoundFeed sound;
   Typematic typematic;
-  std::vector<std::uint8_t> rgba;
+  std::vector<std::uint8_t> rgba;        // the page's picture, four bytes a pixel
+  ScreenImage shown;                     // the picture last sent to the page
   std::optional<double> typed_since_ms;  // the first key the screen has not answered yet
   double last_wait_ms = 0.0;
   int polls_since_wait = 0;
@@ -47,15 +48,42 @@ struct WebFrontEnd::Parts {
     if (queue.Push(key) && !typed_since_ms) typed_since_ms = now_ms;
   }
 
+  // Sends the page only the rows and columns that changed since the last
+  // picture, so a blinking cursor costs one cell, not the whole screen.
   void Show(const ScreenImage& image) {
-    rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
-    for (std::size_t pixel = 0, size = rgba.size() / 4; pixel < size; ++pixel) {
-      rgba[pixel * 4] = image.rgb[pixel * 3];
-      rgba[pixel * 4 + 1] = image.rgb[pixel * 3 + 1];
-      rgba[pixel * 4 + 2] = image.rgb[pixel * 3 + 2];
-      rgba[pixel * 4 + 3] = 255;
+    const bool same_size = image.width == shown.width && image.height == shown.height;
+    int left = image.width, right = -1, top = image.height, bottom = -1;
+    if (!same_size) {
+      left = top = 0;
+      right = image.width - 1;
+      bottom = image.height - 1;
+      rgba.assign(static_cast<std::size_t>(image.width) * image.height * 4, 255);
+    } else {
+      for (int y = 0; y < image.height; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * image.width * 3;
+        for (int x = 0; x < image.width; ++x) {
+          const std::size_t at = row + static_cast<std::size_t>(x) * 3;
+          if (image.rgb[at] == shown.rgb[at] && image.rgb[at + 1] == shown.rgb[at + 1] &&
+              image.rgb[at + 2] == shown.rgb[at + 2]) {
+            continue;
+          }
+          left = std::min(left, x), right = std::max(right, x);
+          top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+      }
+      if (right < 0) return;
     }
-    korindel_show_picture(rgba.data(), image.width, image.height);
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = left; x <= right; ++x) {
+        const std::size_t pixel = static_cast<std::size_t>(y) * image.width + x;
+        rgba[pixel * 4] = image.rgb[pixel * 3];
+        rgba[pixel * 4 + 1] = image.rgb[pixel * 3 + 1];
+        rgba[pixel * 4 + 2] = image.rgb[pixel * 3 + 2];
+      }
+    }
+    shown = image;
+    korindel_show_picture(rgba.data(), image.width, image.height, left, top, right - left + 1,
+                          bottom - top + 1);
   }
 
   void Refresh(Machine& machine, double clock_s) {

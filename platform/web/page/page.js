@@ -45,12 +45,18 @@
   }
   window.addEventListener('resize', fitScreen);
 
-  function showPicture(rgba, width, height) {
-    if (canvas.width !== width || canvas.height !== height) {
+  let picture = null;
+  function showPicture(rgba, width, height, x, y, changedWidth, changedHeight) {
+    if (picture === null || picture.width !== width || picture.height !== height) {
       canvas.width = width;
       canvas.height = height;
+      picture = new ImageData(width, height);
     }
-    context2d.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
+    // Only the rows that changed are copied, and only their part is put.
+    const from = y * width * 4;
+    const to = (y + changedHeight) * width * 4;
+    picture.data.set(rgba.subarray(from, to), from);
+    context2d.putImageData(picture, 0, 0, x, y, changedWidth, changedHeight);
   }
 
   // ---- the speaker: Web Audio, started by the first key or touch ----
