@@ -1,5 +1,6 @@
 #include "driver/kept_files.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace korindel::driver {
@@ -7,24 +8,28 @@ namespace {
 
 class KeptFile final : public state::RandomAccessFile {
  public:
-  KeptFile(std::unique_ptr<state::RandomAccessFile> inner, std::string name, const FileKeeper& keep)
-      : inner_(std::move(inner)), name_(std::move(name)), keep_(keep) {}
+  KeptFile(std::vector<std::uint8_t>& bytes, std::string name, const FileKeeper& keep)
+      : bytes_(bytes), name_(std::move(name)), keep_(keep) {}
 
-  std::uint64_t Length() override { return inner_->Length(); }
+  std::uint64_t Length() override { return bytes_.size(); }
   void Read(std::uint64_t offset, std::span<std::uint8_t> bytes) override {
-    inner_->Read(offset, bytes);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      bytes[i] = offset + i < bytes_.size() ? bytes_[static_cast<std::size_t>(offset + i)] : 0;
+    }
   }
   void Write(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
-    inner_->Write(offset, bytes);
-    std::vector<std::uint8_t> whole(static_cast<std::size_t>(inner_->Length()));
-    inner_->Read(0, whole);
-    if (!keep_(name_, whole)) {
+    std::vector<std::uint8_t> changed = bytes_;
+    const auto at = static_cast<std::size_t>(offset);
+    if (changed.size() < at + bytes.size()) changed.resize(at + bytes.size(), 0);
+    std::copy(bytes.begin(), bytes.end(), changed.begin() + static_cast<std::ptrdiff_t>(at));
+    if (!keep_(name_, changed)) {
       throw state::DiskError(state::dos_error::kDeviceIoError, "cannot keep " + name_);
     }
+    bytes_ = std::move(changed);
   }
 
  private:
-  std::unique_ptr<state::RandomAccessFile> inner_;
+  std::vector<std::uint8_t>& bytes_;
   std::string name_;
   const FileKeeper& keep_;
 };
@@ -32,13 +37,13 @@ class KeptFile final : public state::RandomAccessFile {
 }  // namespace
 
 std::unique_ptr<state::RandomAccessFile> KeptDisk::OpenOrCreate(const std::string& name) {
-  return std::make_unique<KeptFile>(inner_.OpenOrCreate(name), name, keep_);
+  return std::make_unique<KeptFile>(files_[name], name, keep_);
 }
 
 void KeptDisk::Remove(const std::string& name) {
-  inner_.Remove(name);
   // A removed file is kept as none at all.
   keep_(name, {});
+  files_.erase(name);
 }
 
 KeptHandoffBlock::KeptHandoffBlock(std::string name, const Bytes& bytes, FileKeeper keep)

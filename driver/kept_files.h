@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "state/disk.h"
 #include "state/handoff_block.h"
@@ -16,18 +18,21 @@ namespace korindel::driver {
 using FileKeeper =
     std::function<bool(const std::string& name, std::span<const std::uint8_t> bytes)>;
 
-// A disk whose every write, once done on the inner disk, is kept whole by
-// the keeper before the write returns; a file that cannot be kept is a
-// failed write, which the game's error trap names and lets the player retry.
+// The browser's storage as the disk: the files as they were kept, read
+// from memory; every write changes the file in memory and has it kept
+// whole before the write returns. A file that cannot be kept is a failed
+// write (the memory goes back as it was), which the game's error trap
+// names and lets the player retry.
 class KeptDisk final : public state::Disk {
  public:
-  KeptDisk(state::Disk& inner, FileKeeper keep) : inner_(inner), keep_(std::move(keep)) {}
+  using Files = std::map<std::string, std::vector<std::uint8_t>>;
+  KeptDisk(Files files, FileKeeper keep) : files_(std::move(files)), keep_(std::move(keep)) {}
   std::unique_ptr<state::RandomAccessFile> OpenOrCreate(const std::string& name) override;
-  bool Exists(const std::string& name) override { return inner_.Exists(name); }
+  bool Exists(const std::string& name) override { return files_.contains(name); }
   void Remove(const std::string& name) override;
 
  private:
-  state::Disk& inner_;
+  Files files_;
   FileKeeper keep_;
 };
 

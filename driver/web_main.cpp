@@ -4,6 +4,7 @@
 // holds the one sitting before this starts.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/screen_text.h"
 #include "platform/web/page_calls.h"
 #include "platform/web/web_front_end.h"
+#include "state/player_file.h"
 #include "state/player_file_check.h"
 
 namespace {
@@ -36,10 +38,15 @@ PageGame& TheGame() {
   return game;
 }
 
-korindel::state::HandoffBlock::Bytes StoredBlock(const std::string& path) {
+std::vector<std::uint8_t> KeptBytes(const std::string& name) {
+  std::ifstream file(std::string(kDataDirectory) + "/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+korindel::state::HandoffBlock::Bytes KeptBlock(const std::string& name) {
   korindel::state::HandoffBlock::Bytes bytes{};
-  std::ifstream file(path, std::ios::binary);
-  file.read(reinterpret_cast<char*>(bytes.data()), bytes.size());
+  const std::vector<std::uint8_t> kept = KeptBytes(name);
+  std::copy_n(kept.begin(), std::min(kept.size(), bytes.size()), bytes.begin());
   return bytes;
 }
 
@@ -107,11 +114,16 @@ int main() {
   platform::Machine machine(front_end);
   TheGame() = {&front_end, &machine};
 
-  state::DirectoryDisk memory_disk(kDataDirectory);
-  driver::KeptDisk disk(memory_disk, KeepFile);
-  driver::KeptHandoffBlock handoff(
-      driver::kHandoffFileName,
-      StoredBlock(std::string(kDataDirectory) + "/" + driver::kHandoffFileName), KeepFile);
+  // The page has put the kept files in the data directory; from here on
+  // the disk is the browser's storage, the help files stay where they are.
+  driver::KeptDisk::Files files;
+  if (std::vector<std::uint8_t> players = KeptBytes(state::PlayerFile::kFileName);
+      !players.empty()) {
+    files.emplace(state::PlayerFile::kFileName, std::move(players));
+  }
+  driver::KeptDisk disk(std::move(files), KeepFile);
+  driver::KeptHandoffBlock handoff(driver::kHandoffFileName, KeptBlock(driver::kHandoffFileName),
+                                   KeepFile);
   driver::PrepareHandoffForPlay(handoff);
   common::ProgramContext context{machine, handoff, kDataDirectory, &disk};
   driver::RunPrograms(driver::GamePrograms(), context);

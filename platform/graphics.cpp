@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -20,8 +21,17 @@ std::string At(Point p) {
 
 std::string Real(double value) {
   char digits[32];
+#if defined(__cpp_lib_to_chars)
   const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
   return std::string(digits, end);
+#else
+  // A library without to_chars for doubles (the web build's): the fewest
+  // digits that read back as the same number.
+  for (int precision = 1;; ++precision) {
+    std::snprintf(digits, sizeof digits, "%.*g", precision, value);
+    if (precision >= 17 || std::strtod(digits, nullptr) == value) return digits;
+  }
+#endif
 }
 
 std::string Colour(int colour) {

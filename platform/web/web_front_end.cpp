@@ -21,9 +21,9 @@ constexpr int kPollsPerWait = 10000;
 // How long a polling loop may keep the page before it hands it back, so
 // the browser can bring keys in.
 constexpr double kLongestHold_ms = 8.0;
-// How often the sound is fed while it plays.
-constexpr double kFeedSound_ms = 20.0;
-constexpr double kLongestWait_ms = 100.0;
+constexpr int kSampleRate_hz = 44100;
+// A wait that has nothing to wake for still looks round now and then.
+constexpr double kLongestWait_ms = 250.0;
 // A square wave is loud.
 constexpr std::int16_t kAmplitude = 12000;
 
@@ -31,7 +31,7 @@ constexpr std::int16_t kAmplitude = 12000;
 
 struct WebFrontEnd::Parts {
   PictureWatch picture{false};
-  SoundFeed sound;
+  SoundFeed sound{kSampleRate_hz};
   Typematic typematic;
   std::vector<std::uint8_t> rgba;        // the page's picture, four bytes a pixel
   ScreenImage shown;                     // the picture last sent to the page
@@ -87,12 +87,12 @@ struct WebFrontEnd::Parts {
   }
 
   void Refresh(Machine& machine, double clock_s) {
-    const double queued_s = korindel_sound_queued_s();
-    const std::span<const std::int16_t> samples =
-        sound.Next(machine.speaker(), clock_s, queued_s, kAmplitude);
-    if (!samples.empty()) {
-      korindel_queue_sound(samples.data(), static_cast<int>(samples.size()),
-                           SoundFeed::kSampleRate_hz);
+    // The page mutes the sound itself (its gain), so the feed always sends.
+    const SoundFeed::Step step =
+        sound.Pump(machine.speaker(), clock_s, korindel_sound_queued_s(), kAmplitude, false);
+    if (!step.samples.empty()) {
+      korindel_queue_sound(step.samples.data(), static_cast<int>(step.samples.size()),
+                           kSampleRate_hz);
     }
     const double now_ms = korindel_page_now_ms();
     const PictureWatch::Update update = picture.Look(machine, now_ms);
@@ -112,16 +112,17 @@ struct WebFrontEnd::Parts {
   // Until the PC's next timer tick, the next blink or cursor turn, the
   // next key repeat, the next feed of sound, or the next start or end of a
   // tone (a tune in the foreground goes on when its note has sounded).
-  int WaitMs(const Machine& machine, double clock_s) const {
+  // A wait for a key alone needs no timer tick.
+  int WaitMs(const Machine& machine, double clock_s, bool for_key_alone) const {
     const double next_tick_s = (std::floor(clock_s * kTicksPerSecond) + 1) / kTicksPerSecond;
-    double wait_ms = (next_tick_s - clock_s) * 1000.0 + 1.0;
+    double wait_ms = for_key_alone ? kLongestWait_ms : (next_tick_s - clock_s) * 1000.0 + 1.0;
     const double now_ms = korindel_page_now_ms();
     wait_ms = std::min(wait_ms, picture.NextTurn_ms(machine, now_ms) - now_ms + 1.0);
     if (const auto repeat_ms = typematic.next_due_ms()) {
       wait_ms = std::min(wait_ms, *repeat_ms - now_ms);
     }
-    if (korindel_sound_queued_s() > 0 || sound.TonesNear(machine.speaker(), clock_s)) {
-      wait_ms = std::min(wait_ms, kFeedSound_ms);
+    if (const auto feed_s = sound.NextPump_s(machine.speaker(), clock_s, false)) {
+      wait_ms = std::min(wait_ms, *feed_s * 1000.0);
     }
     const std::vector<ToneSegment> tones =
         machine.speaker().SegmentsBetween(clock_s, clock_s + 1.0);
@@ -152,7 +153,15 @@ WebFrontEnd::~WebFrontEnd() = default;
 void WebFrontEnd::Idle(Machine& machine) {
   Parts& parts = *parts_;
   parts.Refresh(machine, clock_.Now());
-  parts.Wait(parts.WaitMs(machine, clock_.Now()));
+  parts.Wait(parts.WaitMs(machine, clock_.Now(), false));
+  parts.Repeat(machine);
+  parts.Refresh(machine, clock_.Now());
+}
+
+void WebFrontEnd::WaitForKey(Machine& machine) {
+  Parts& parts = *parts_;
+  parts.Refresh(machine, clock_.Now());
+  parts.Wait(parts.WaitMs(machine, clock_.Now(), true));
   parts.Repeat(machine);
   parts.Refresh(machine, clock_.Now());
 }

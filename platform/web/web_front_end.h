@@ -31,6 +31,7 @@ class WebFrontEnd final : public FrontEnd {
 
   const Clock& clock() const override { return clock_; }
   void Idle(Machine& machine) override;
+  void WaitForKey(Machine& machine) override;
   void KeyQueueEmpty(Machine& machine) override;
 
   // A key went down in the page (the keyboard or the page's own key pad);

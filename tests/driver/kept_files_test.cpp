@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/memory_disk.h"
-
 namespace korindel::driver {
 namespace {
 
@@ -29,10 +27,12 @@ struct Keeper {
 };
 
 TEST(KeptDisk, EveryWriteKeepsTheWholeFileBeforeItReturns) {
-  testing::MemoryDisk inner;
   Keeper keeper;
-  KeptDisk disk(inner, keeper.Function());
+  KeptDisk disk({}, keeper.Function());
+  EXPECT_FALSE(disk.Exists("korindel.dat"));
   auto file = disk.OpenOrCreate("korindel.dat");
+  EXPECT_TRUE(disk.Exists("korindel.dat"));
+  EXPECT_EQ(file->Length(), 0u);
   const Bytes first(36, 'A');
   const Bytes second(36, 'B');
   file->Write(0, first);
@@ -41,34 +41,44 @@ TEST(KeptDisk, EveryWriteKeepsTheWholeFileBeforeItReturns) {
   Bytes both = first;
   both.insert(both.end(), second.begin(), second.end());
   EXPECT_EQ(keeper.kept["korindel.dat"], both);
-  EXPECT_EQ(inner.file("korindel.dat"), both);
-  // Opening and reading keep nothing.
-  Bytes read(36);
+  // Opening again and reading keep nothing; past the end reads as zero.
+  Bytes read(40);
   disk.OpenOrCreate("korindel.dat")->Read(36, read);
+  EXPECT_EQ(Bytes(read.begin(), read.begin() + 36), second);
+  EXPECT_EQ(Bytes(read.begin() + 36, read.end()), Bytes(4, 0));
   EXPECT_EQ(keeper.calls.size(), 2u);
 }
 
-TEST(KeptDisk, AFileThatCannotBeKeptIsAFailedWrite) {
-  testing::MemoryDisk inner;
+TEST(KeptDisk, ReadsTheFilesAsTheyWereKept) {
   Keeper keeper;
+  KeptDisk disk({{"korindel.dat", Bytes(72, 'L')}}, keeper.Function());
+  auto file = disk.OpenOrCreate("korindel.dat");
+  EXPECT_EQ(file->Length(), 72u);
+  Bytes read(36);
+  file->Read(36, read);
+  EXPECT_EQ(read, Bytes(36, 'L'));
+}
+
+TEST(KeptDisk, AFileThatCannotBeKeptIsAFailedWriteAndStaysAsItWas) {
+  Keeper keeper;
+  KeptDisk disk({{"korindel.dat", Bytes(36, 'L')}}, keeper.Function());
   keeper.refuse = true;
-  KeptDisk disk(inner, keeper.Function());
   auto file = disk.OpenOrCreate("korindel.dat");
   try {
-    file->Write(0, Bytes(36, 'A'));
+    file->Write(36, Bytes(36, 'A'));
     FAIL() << "the write went on as if kept";
   } catch (const state::DiskError& error) {
     EXPECT_EQ(error.number(), state::dos_error::kDeviceIoError);
   }
+  EXPECT_EQ(file->Length(), 36u);
 }
 
 TEST(KeptDisk, ARemovedFileIsKeptAsNone) {
-  testing::MemoryDisk inner;
   Keeper keeper;
-  KeptDisk disk(inner, keeper.Function());
+  KeptDisk disk({}, keeper.Function());
   disk.OpenOrCreate("korindel.dat")->Write(0, Bytes(36, 'A'));
   disk.Remove("korindel.dat");
-  EXPECT_FALSE(inner.has("korindel.dat"));
+  EXPECT_FALSE(disk.Exists("korindel.dat"));
   EXPECT_TRUE(keeper.kept["korindel.dat"].empty());
 }
 

@@ -235,23 +235,30 @@ describe('the picture', () => {
     try {
       const { page } = await openGame(browser, site.url);
       await waitForScreen(page, 'Please type in your Name');
-      const shown = await page.evaluate(() => {
-        const canvas = document.getElementById('screen');
-        const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
-        return { width: canvas.width, height: canvas.height, rgba: Array.from(pixels.data) };
-      });
-      assert.equal(shown.width, native.width);
-      assert.equal(shown.height, native.height);
-      let differing = 0;
-      for (let pixel = 0; pixel < shown.width * shown.height; ++pixel) {
-        for (let c = 0; c < 3; ++c) {
-          if (shown.rgba[pixel * 4 + c] !== native.rgb[pixel * 3 + c]) {
-            ++differing;
-            break;
+      // The screenshot is the screen without the cursor, which blinks on the
+      // page: the picture must be the same whenever the cursor is dark.
+      let fewest = Infinity;
+      for (let look = 0; look < 40 && fewest > 0; ++look) {
+        const shown = await page.evaluate(() => {
+          const canvas = document.getElementById('screen');
+          const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+          return { width: canvas.width, height: canvas.height, rgba: Array.from(pixels.data) };
+        });
+        assert.equal(shown.width, native.width);
+        assert.equal(shown.height, native.height);
+        let differing = 0;
+        for (let pixel = 0; pixel < shown.width * shown.height; ++pixel) {
+          for (let c = 0; c < 3; ++c) {
+            if (shown.rgba[pixel * 4 + c] !== native.rgb[pixel * 3 + c]) {
+              ++differing;
+              break;
+            }
           }
         }
+        fewest = Math.min(fewest, differing);
+        await new Promise((resolve) => setTimeout(resolve, 30));
       }
-      assert.equal(differing, 0);
+      assert.equal(fewest, 0, 'pixels that differ from the native screenshot');
     } finally {
       await browser.close();
       await removeProfile(profile);

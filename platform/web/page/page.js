@@ -5,7 +5,7 @@
 'use strict';
 
 (function () {
-  const kDataDirectory = '/korindel';
+  const kDataDirectory = '/korindel';  // where the game finds the kept files and its help
   const kPlayerFile = 'korindel.dat';
   const kDatabase = 'korindel';
   const kStore = 'files';
@@ -270,13 +270,12 @@
   }
 
   // ---- saving and loading the player file ----
-  function savePlayers() {
-    const path = kDataDirectory + '/' + kPlayerFile;
-    if (!gameRunning || !FS.analyzePath(path).exists || FS.stat(path).size === 0) {
+  async function savePlayers() {
+    const bytes = gameRunning ? (await keptFiles())[kPlayerFile] : undefined;
+    if (!bytes || bytes.length === 0) {
       say('No player has been kept yet: sign a player in first.');
       return;
     }
-    const bytes = FS.readFile(path);
     const link = document.createElement('a');
     link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
     link.download = kPlayerFile;
@@ -350,7 +349,7 @@
     else document.documentElement.requestFullscreen().then(fitScreen, () => {});
   });
   button('keys', () => showPad($('pad').hidden));
-  button('save', savePlayers);
+  button('save', () => savePlayers().catch((error) => say('The players could not be saved: ' + error)));
   button('load', () => $('load-file').click());
   $('load-file').addEventListener('change', (event) => {
     const file = event.target.files[0];
