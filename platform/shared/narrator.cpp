@@ -93,12 +93,19 @@ void Narrator::KeyWanted(const ScreenRows& rows) {
   if (read_all_next_) heard_.clear();
   read_all_next_ = false;
   heard_.resize(std::max(heard_.size(), rows.size()));
+  moving_.resize(heard_.size());
   for (std::size_t row = 0; row < rows.size(); ++row) {
     std::vector<std::string> pieces = ReadablePieces(rows[row]);
-    std::string line = SaidAloud(NewInRow(heard_[row], pieces));
+    if (pieces != heard_[row]) moving_[row] = !key_since_look_ && !heard_[row].empty();
+    std::vector<std::string> fresh = NewInRow(heard_[row], pieces);
+    if (moving_[row]) {
+      for (std::string& piece : fresh) piece = WithoutListNumber(piece);
+    }
+    std::string line = SaidAloud(fresh);
     heard_[row] = std::move(pieces);
     if (!line.empty()) Queue(static_cast<int>(row), std::move(line));
   }
+  key_since_look_ = false;
   Pump();
 }
 
@@ -113,6 +120,7 @@ void Narrator::Queue(int row, std::string text) {
 }
 
 void Narrator::KeyPressed() {
+  key_since_look_ = true;
   waiting_.clear();
   engine_.Stop();
 }

@@ -14,8 +14,9 @@ namespace korindel::platform {
 // program waits for a key, and when a screen has stood still a moment
 // (a title shown for a while), what is new on the screen since the last look
 // is said, row by row from the top, rewritten for the ear. A row that
-// changes by itself (a moving menu line) is said once per change, and a
-// newer version of it replaces one still waiting to be said. A key stops
+// changes by itself (a moving menu line) is said once per change, as the
+// place it names without its number, and a newer version of it replaces
+// one still waiting to be said. A key stops
 // the voice at once. The narrator only looks: it changes nothing the
 // program sees and never makes the program wait.
 class Narrator {
@@ -64,6 +65,9 @@ class Narrator {
   std::uint64_t watched_generation_ = ~std::uint64_t{0};
   double changed_at_s_ = 0.0;
   std::vector<std::vector<std::string>> heard_;  // the readable pieces of each row at the last look
+  // Rows that changed between two looks with no key pressed: moving by themselves.
+  std::vector<bool> moving_;
+  bool key_since_look_ = true;
   std::deque<Line> waiting_;
 };
 

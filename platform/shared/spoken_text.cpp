@@ -294,6 +294,13 @@ std::vector<std::string> ReadablePieces(std::string_view row) {
   return pieces;
 }
 
+std::string WithoutListNumber(std::string_view piece) {
+  std::size_t digits = 0;
+  while (digits < piece.size() && digits < 3 && Digit(piece[digits])) ++digits;
+  if (digits == 0 || digits == 3 || piece.substr(digits, 2) != ". ") return std::string(piece);
+  return std::string(piece.substr(digits + 2));
+}
+
 std::string ForTheEar(std::string_view piece) {
   const std::string text =
       KeyNames(EarWords(GapsAsPauses(SpreadLettersJoined(MoneyInWords(Trimmed(piece))))));

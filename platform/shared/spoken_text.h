@@ -16,6 +16,10 @@ std::string NumberInWords(int number);
 // Pieces without a letter or digit are dropped.
 std::vector<std::string> ReadablePieces(std::string_view row);
 
+// A menu entry without the number it is listed under: "15. No.10 Downing
+// Street" is "No.10 Downing Street". Other pieces come back as they are.
+std::string WithoutListNumber(std::string_view piece);
+
 // A piece of the screen rewritten for the ear (UTF-8 out): money as
 // "twelve thousand pounds", "E=Examine" as "E, Examine", "<RETURN>" as
 // "Return", "(Y/N)" as "Y or N", the game's abbreviations in full, and a

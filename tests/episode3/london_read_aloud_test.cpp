@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -40,24 +39,12 @@ TEST_F(LondonScenario, TheBriefingIsReadAloudPageByPageAndTheMenuOncePerPlace) {
                      "Information Collected : 0, Cash Remaining : twelve thousand pounds"}))
       << ::testing::PrintToString(said);
 
-  // Then the menu line: each place once as it comes round, in the menu's order.
-  std::vector<int> places;
-  for (const std::string& line : said) {
-    const auto dot = line.find(". ");
-    if (dot == std::string::npos || dot == 0 || dot > 2) continue;
-    if (!std::all_of(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(dot), ::isdigit)) {
-      continue;
-    }
-    places.push_back(std::atoi(line.c_str()));
-  }
-  ASSERT_GE(places.size(), 10U) << ::testing::PrintToString(said);
-  for (std::size_t k = 1; k < places.size(); ++k) {
-    EXPECT_EQ(places[k], places[k - 1] % 36 + 1) << ::testing::PrintToString(places);
-  }
-  EXPECT_TRUE(std::find(said.begin(), said.end(), "3. Lloyds") != said.end() ||
-              std::find(places.begin(), places.end(), 3) == places.end());
-  EXPECT_TRUE(std::find(said.begin(), said.end(), "15. Number 10 Downing Street") != said.end() ||
-              std::find(places.begin(), places.end(), 15) == places.end());
+  // Then the menu line, place after place as it moves on by itself, each
+  // named once without its number (the menu's order, 12 to 15).
+  EXPECT_TRUE(InOrder(said, {"12. The Old Bailey", "National Maritime Museum", "London Transport",
+                             "Number 10 Downing Street"}))
+      << ::testing::PrintToString(said);
+  EXPECT_EQ(std::count(said.begin(), said.end(), "London Transport"), 1);
 }
 
 }  // namespace

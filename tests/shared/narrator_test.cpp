@@ -99,7 +99,8 @@ TEST(Narrator, AMovingMenuLineIsSaidOncePerChangeNeverPiledUp) {
   narrator.Pump();
   voice.speaking = false;
   narrator.Pump();
-  EXPECT_EQ(Said(voice), (std::vector<std::string>{"Choose a place", "3. Big Ben"}));
+  EXPECT_EQ(Said(voice), (std::vector<std::string>{"Choose a place", "Big Ben"}))
+      << "a line that moves by itself names the place without its number";
 
   // A voice that keeps up hears every stop of the menu, each once.
   FakeVoice quick;
@@ -107,8 +108,12 @@ TEST(Narrator, AMovingMenuLineIsSaidOncePerChangeNeverPiledUp) {
   for (const char* place : {"1. Tower of London", "1. Tower of London", "2. British Museum"}) {
     keeping_up.KeyWanted(Screen({"Choose a place", place}));
   }
-  EXPECT_EQ(Said(quick), (std::vector<std::string>{"Choose a place", "1. Tower of London",
-                                                   "2. British Museum"}));
+  EXPECT_EQ(Said(quick),
+            (std::vector<std::string>{"Choose a place", "1. Tower of London", "British Museum"}));
+  // After a key the line is read as the screen shows it again.
+  keeping_up.KeyPressed();
+  keeping_up.KeyWanted(Screen({"Choose a place", "3. Big Ben"}));
+  EXPECT_EQ(Said(quick).back(), "3. Big Ben");
 }
 
 TEST(Narrator, RepeatSaysTheWholeScreenAgainAndOffIsSilent) {
