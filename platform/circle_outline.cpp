@@ -32,6 +32,7 @@ struct HalfAxes {
 
 // BASIC holds the numbers it is given in single precision.
 double AsSingle(double value) {
+  if (!(std::abs(value) <= std::numeric_limits<float>::max())) return value;
   return static_cast<double>(static_cast<float>(value));
 }
 
@@ -40,10 +41,16 @@ int RoundHalfEven(double value) {
   return static_cast<int>(std::nearbyint(value));
 }
 
+// A number that is not a number at all counts as the fallback.
+double NumberOr(double value, double fallback) {
+  return std::isnan(value) ? fallback : value;
+}
+
 HalfAxes AxesOf(double radius, std::optional<double> aspect) {
-  const double r = RoundHalfEven(std::min(std::abs(radius), kLargestRadius));
+  const double r = RoundHalfEven(std::min(std::abs(NumberOr(radius, 0.0)), kLargestRadius));
   // Without an aspect the mode's own ratio is used at full precision.
-  const double ratio = aspect ? std::abs(AsSingle(*aspect)) : Graphics::kDefaultAspect;
+  const double ratio = aspect ? std::abs(NumberOr(AsSingle(*aspect), Graphics::kDefaultAspect))
+                              : Graphics::kDefaultAspect;
   if (ratio <= 1.0) {
     return {static_cast<int>(r), RoundHalfEven(r * ratio), ratio == 1.0};
   }
@@ -166,7 +173,7 @@ struct ArcEnd {
 ArcEnd EndOf(double angle_rad, const HalfAxes& axes, const CurvePlaces& places) {
   ArcEnd end;
   end.radius = angle_rad < 0;
-  const double t = std::min(std::abs(AsSingle(angle_rad)), kWholeTurn);
+  const double t = std::min(std::abs(NumberOr(AsSingle(angle_rad), 0.0)), kWholeTurn);
   end.section = places.SectionOf(t);
   end.offset = {static_cast<int>(std::floor(axes.across * std::cos(t) + 0.5)),
                 static_cast<int>(std::floor(-axes.up * std::sin(t) + 0.5))};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -111,6 +112,15 @@ TEST(CircleOutline, ARoundArcsRadiusEndsOnTheCircle) {
   const CircleOutline outline = TraceCircle(50, ArcAngles{-0.789, 1.5}, 1.0);
   ASSERT_EQ(outline.radius_ends.size(), 1u);
   EXPECT_EQ(outline.radius_ends[0], (Point{35, -36}));
+}
+
+// Numbers no program of the game passes still draw something sound.
+TEST(CircleOutline, NumbersBeyondReasonDrawWithoutFault) {
+  const double nothing = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(UpperRightQuarter(nothing, nothing), (Offsets{{0, 0}}));
+  const CircleOutline arc = TraceCircle(10, ArcAngles{nothing, -1e300}, 1e300);
+  EXPECT_FALSE(arc.pixels.empty());
+  EXPECT_EQ(arc.radius_ends.size(), 1u);
 }
 
 }  // namespace
