@@ -1,5 +1,6 @@
 // A parent looks at the players after a boy has played the whole game: the
-// view shows what each chapter left in his record, and changes nothing.
+// view shows what each chapter and the end of the game left in his record,
+// and changes nothing.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -31,6 +32,10 @@ Shown ShowPlayers(const Journey& journey, std::vector<std::string_view> extra = 
 TEST_F(WholeGame, AParentSeesHowFarEachChildHasGot) {
   Stage tom = SignUpTom();
   for (int chapter = 1; chapter <= 4; ++chapter) tom = PlayChapter(chapter, tom, Closing::kCarryOn);
+  // After the boat, the end of the game keeps his final score.
+  journey.Play(Wait(FirstWordsOf('5')) + Wait("Press <RETURN> to continue >") + "key Enter\n" +
+                   UntilTheNextProgram('0'),
+               tom.block, 0);
   // Lucy, twelve, signs up after him (level 1 too) and stops after the cottage.
   const Stage lucy = PlayChapter(1, SignUp("Lucy", 12, "g", 2), Closing::kStop);
   const auto before = journey.FileBytes();
@@ -40,21 +45,27 @@ TEST_F(WholeGame, AParentSeesHowFarEachChildHasGot) {
   const std::string two = std::to_string(tom.record.chapter_two_score());
   const std::string capital = std::to_string(12000 - kChapterThreeCost - kChapterFourCost);
   ASSERT_EQ(capital, "9450");
+  // The final score is the mean of the four chapters' results.
+  const int sum = 100 + tom.record.chapter_two_score() + kChapterThreeScore + kChapterFourScore;
+  const std::string hundredths = std::to_string(25 * sum % 100);
+  const std::string final_score =
+      std::to_string(25 * sum / 100) + "." + (hundredths.size() == 1 ? "0" : "") + hundredths;
   const Shown table = ShowPlayers(journey);
   EXPECT_EQ(table.code, driver::kPlayersShown);
   EXPECT_THAT(table.out, HasSubstr("2 players in "));
-  EXPECT_THAT(table.out, ::testing::ContainsRegex(" 1  Tom     9  boy +1  4 of 4 +done +" + two +
-                                                  " +91 +95 +£9450\n"));
+  EXPECT_THAT(table.out, ::testing::ContainsRegex(" 1  Tom     9  boy +1  finished +done +" + two +
+                                                  " +91 +95 +£9450 +" + final_score + "%\n"));
   EXPECT_THAT(table.out,
               ::testing::ContainsRegex(" 2  Lucy   12  girl +1  1 of 4 +done +- +- +- +£12000\n"));
 
   const Shown json = ShowPlayers(journey, {"--json"});
   EXPECT_THAT(json.out, HasSubstr("{\"record\": 1, \"name\": \"Tom\", \"age\": 9, \"boy_or_girl\": "
                                   "\"boy\", \"level\": 1, \"chapters_done\": 4, \"finished\": "
-                                  "false, \"chapter_one_done\": true, \"chapter_two_score\": " +
+                                  "true, \"chapter_one_done\": true, \"chapter_two_score\": " +
                                   two +
                                   ", \"chapter_three_score\": 91, \"chapter_four_score\": 95, "
-                                  "\"capital\": 9450, \"final_score_percent\": null}"));
+                                  "\"capital\": 9450, \"final_score_percent\": " +
+                                  final_score + "}"));
   EXPECT_EQ(journey.FileBytes(), before);
   EXPECT_EQ(lucy.record.chapters_done(), 1);
 }
