@@ -57,19 +57,23 @@ TEST_P(HeadlessOptionsErrors, SayWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, HeadlessOptionsErrors,
-    ::testing::Values(BadArguments{{"--script", "s"}, "only --headless runs are built so far"},
-                      BadArguments{{"--headless"}, "--headless needs --script FILE"},
-                      BadArguments{{"--headless", "--script"}, "--script needs a value"},
-                      BadArguments{{"--headless", "--script", "s", "--fast"},
-                                   "unknown argument '--fast'"},
-                      BadArguments{{"--headless", "--script", "s", "--clock", "24:00:00"},
-                                   "--clock wants a time of day HH:MM:SS, not '24:00:00'"},
-                      BadArguments{{"--headless", "--script", "s", "--clock", "9:00"},
-                                   "--clock wants a time of day HH:MM:SS, not '9:00'"},
-                      BadArguments{{"--headless", "--script", "s", "--start", "10"},
-                                   "--start wants a digit 0 to 9, not '10'"},
-                      BadArguments{{"--headless", "--script", "s", "--start", "x"},
-                                   "--start wants a digit 0 to 9, not 'x'"}));
+    ::testing::Values(
+        BadArguments{{"--script", "s"}, "only --headless runs are built so far"},
+        BadArguments{{"--headless"}, "--headless needs --script FILE"},
+        BadArguments{{"--headless", "--script"}, "--script needs a value"},
+        BadArguments{{"--headless", "--script", "s", "--fast"}, "unknown argument '--fast'"},
+        BadArguments{{"--headless", "--script", "s", "--clock", "24:00:00"},
+                     "--clock wants a time of day HH:MM:SS, not '24:00:00'"},
+        BadArguments{{"--headless", "--script", "s", "--clock", "9:00"},
+                     "--clock wants a time of day HH:MM:SS, not '9:00'"},
+        BadArguments{{"--headless", "--script", "s", "--start", "10"},
+                     "--start wants a digit 0 to 9, not '10'"},
+        BadArguments{{"--headless", "--script", "s", "--start", "x"},
+                     "--start wants a digit 0 to 9, not 'x'"},
+        BadArguments{{"--headless", "--script", "s", "--read-aloud"},
+                     "--read-aloud and --speech-log FILE go together in a headless run"},
+        BadArguments{{"--headless", "--script", "s", "--speech-log", "said.txt"},
+                     "--read-aloud and --speech-log FILE go together in a headless run"}));
 
 struct TimeCase {
   const char* text;
@@ -114,6 +118,20 @@ TEST_F(HeadlessCommand, RunsAScriptFileAndWritesIntoTheOutputDirectory) {
   EXPECT_EQ(out, "0 0 0 0 0 0 0 0 0 67 0 0 0 0 0 57\n");
   EXPECT_THAT(dir.Read("out/shots/first.txt"), ::testing::StartsWith("Name?"));
   EXPECT_EQ(dir.Read("handoff.bin").size(), 16u);
+}
+
+TEST_F(HeadlessCommand, ReadingAloudWritesWhatWouldBeSaidOneLineEach) {
+  dir.Write("s.txt", "wait \"Name?\"\nkey Esc\n");
+  const std::string script = Path("s.txt"), data = dir.path().string();
+  EXPECT_EQ(Run({"--headless", "--script", script, "--dir", data, "--out", data, "--read-aloud",
+                 "--speech-log", Path("said.txt")}),
+            kExitCompleted)
+      << err;
+  EXPECT_EQ(dir.Read("said.txt"), "Name?\n");
+  EXPECT_EQ(Run({"--headless", "--script", script, "--dir", data, "--read-aloud", "--speech-log",
+                 Path("no/such/folder/said.txt")}),
+            kExitUsage);
+  EXPECT_THAT(err, HasSubstr("cannot write the speech log"));
 }
 
 TEST_F(HeadlessCommand, AFailedWaitExitsWithOne) {
