@@ -60,6 +60,20 @@ MonochromeColours MonochromeColoursOf(int attribute) {
   return {bright ? kWhite : kGrey, kBlack};
 }
 
+CursorMark CursorMarkOf(const VideoMemory& video, int picture_width, bool monochrome) {
+  const CursorState& cursor = video.cursor();
+  if (video.graphics() || !cursor.visible) return {};
+  const int attribute = video.attribute(cursor.row, cursor.column);
+  const int cell_width = picture_width / video.columns();
+  return {
+      .shown = true,
+      .x = cursor.column * cell_width,
+      .y = cursor.row * kCellHeight + kCursorTopLine,
+      .width = cell_width,
+      .height = kCursorLines,
+      .colour = monochrome ? MonochromeColoursOf(attribute).foreground : CgaColour(attribute & 15)};
+}
+
 bool HasBlinkingCells(const VideoMemory& video) {
   if (video.graphics()) return false;
   for (int row = 0; row < VideoMemory::kRows; ++row) {

@@ -24,6 +24,20 @@ void ApplyDisplayMoment(ScreenImage& image, const VideoMemory& video, const Disp
 void ApplyDisplayMomentToCell(ScreenImage& image, const VideoMemory& video,
                               const DisplayMoment& moment, int row, int column);
 
+// The cursor as a mark on the picture: where (in the picture's pixels),
+// how big and in which colour it shows when lit. A front end that lets its
+// host blink the cursor draws this itself.
+struct CursorMark {
+  bool shown = false;  // a text screen with a visible cursor
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  Rgb colour;
+  friend bool operator==(const CursorMark&, const CursorMark&) = default;
+};
+CursorMark CursorMarkOf(const VideoMemory& video, int picture_width, bool monochrome);
+
 // True when some cell of a text screen has the blink bit.
 bool HasBlinkingCells(const VideoMemory& video);
 

@@ -14,7 +14,8 @@ PictureWatch::Shown PictureWatch::StateNow(const Machine& machine, double now_ms
   Shown state;
   state.generation = video.generation();
   state.blinking_lit = !has_blinking_cells_ || BlinkClock::CharactersLit(now_ms);
-  state.cursor_shown = !video.graphics() && cursor.visible && BlinkClock::CursorLit(now_ms);
+  state.cursor_shown =
+      !cursor_by_host_ && !video.graphics() && cursor.visible && BlinkClock::CursorLit(now_ms);
   if (state.cursor_shown) {
     state.cursor_row = cursor.row;
     state.cursor_column = cursor.column;
@@ -43,7 +44,7 @@ PictureWatch::Update PictureWatch::Look(Machine& machine, double now_ms, bool fo
 
 double PictureWatch::NextTurn_ms(const Machine& machine, double now_ms) const {
   const VideoMemory& video = machine.video();
-  const bool cursor_matters = !video.graphics() && video.cursor().visible;
+  const bool cursor_matters = !cursor_by_host_ && !video.graphics() && video.cursor().visible;
   return BlinkClock::NextChange_ms(now_ms, has_blinking_cells_, cursor_matters);
 }
 

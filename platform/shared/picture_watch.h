@@ -13,7 +13,10 @@ namespace korindel::platform {
 // or turned. The screen image is rendered again only for a new generation.
 class PictureWatch {
  public:
-  explicit PictureWatch(bool monochrome) : monochrome_(monochrome) {}
+  // cursor_by_host: the front end shows the cursor itself (CursorMarkOf)
+  // and lets its host blink it, so the picture never holds the cursor.
+  PictureWatch(bool monochrome, bool cursor_by_host)
+      : monochrome_(monochrome), cursor_by_host_(cursor_by_host) {}
 
   struct Update {
     const ScreenImage* picture = nullptr;  // nothing when the shown picture still holds
@@ -37,6 +40,7 @@ class PictureWatch {
   Shown StateNow(const Machine& machine, double now_ms);
 
   bool monochrome_;
+  bool cursor_by_host_;
   bool anything_shown_ = false;
   Shown shown_;
   ScreenImage rendered_;  // the screen before blink and cursor

@@ -10,6 +10,10 @@ extern "C" {
 // which only the rectangle at (x, y) of the size given has changed.
 void korindel_show_picture(const std::uint8_t* rgba, int width, int height, int x, int y,
                            int changed_width, int changed_height);
+// Shows the cursor (or hides it: shown 0) at x, y of the picture, the size
+// and colour given; the page blinks it every 8 frames of 60, as the card did.
+void korindel_show_cursor(int shown, int x, int y, int width, int height, int red, int green,
+                          int blue);
 // Queues samples (16-bit, mono) behind what already sounds.
 void korindel_queue_sound(const std::int16_t* samples, int count, int sample_rate_hz);
 // Seconds of sound queued and not yet heard.

@@ -6,6 +6,9 @@ mergeInto(LibraryManager.library, {
     window.korindelPage.showPicture(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height,
                                     x, y, changedWidth, changedHeight);
   },
+  korindel_show_cursor: function (shown, x, y, width, height, red, green, blue) {
+    window.korindelPage.showCursor(shown !== 0, x, y, width, height, red, green, blue);
+  },
   korindel_queue_sound: function (samples, count, rate) {
     window.korindelPage.queueSound(HEAP16.subarray(samples >> 1, (samples >> 1) + count), rate);
   },

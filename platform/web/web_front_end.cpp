@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/shared/display_picture.h"
 #include "platform/shared/picture_watch.h"
 #include "platform/shared/sound_feed.h"
 #include "platform/shared/typematic.h"
@@ -27,10 +28,16 @@ constexpr double kLongestWait_ms = 250.0;
 // A square wave is loud.
 constexpr std::int16_t kAmplitude = 12000;
 
+// The width of the picture a text screen makes (640) and a graphics one (320).
+int ScreenImageWidth(const Machine& machine) {
+  return machine.video().graphics() ? 320 : 640;
+}
+
 }  // namespace
 
 struct WebFrontEnd::Parts {
-  PictureWatch picture{false};
+  PictureWatch picture{false, true};
+  CursorMark cursor;  // as the page shows it
   SoundFeed sound{kSampleRate_hz};
   Typematic typematic;
   std::vector<std::uint8_t> rgba;        // the page's picture, four bytes a pixel
@@ -93,6 +100,13 @@ struct WebFrontEnd::Parts {
     if (!step.samples.empty()) {
       korindel_queue_sound(step.samples.data(), static_cast<int>(step.samples.size()),
                            kSampleRate_hz);
+    }
+    // The page blinks the cursor itself, off the page's main thread.
+    const CursorMark mark = CursorMarkOf(machine.video(), ScreenImageWidth(machine), false);
+    if (mark != cursor) {
+      cursor = mark;
+      korindel_show_cursor(mark.shown ? 1 : 0, mark.x, mark.y, mark.width, mark.height,
+                           mark.colour.red, mark.colour.green, mark.colour.blue);
     }
     const double now_ms = korindel_page_now_ms();
     const PictureWatch::Update update = picture.Look(machine, now_ms);

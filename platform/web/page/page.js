@@ -40,8 +40,9 @@
     const width = stage.clientWidth;
     const height = stage.clientHeight;
     const shownWidth = Math.max(1, Math.floor(Math.min(width, (height * 4) / 3)));
-    canvas.style.width = shownWidth + 'px';
-    canvas.style.height = Math.floor((shownWidth * 3) / 4) + 'px';
+    const monitor = $('monitor');
+    monitor.style.width = shownWidth + 'px';
+    monitor.style.height = Math.floor((shownWidth * 3) / 4) + 'px';
   }
   window.addEventListener('resize', fitScreen);
 
@@ -57,6 +58,21 @@
     const to = (y + changedHeight) * width * 4;
     picture.data.set(rgba.subarray(from, to), from);
     context2d.putImageData(picture, 0, 0, x, y, changedWidth, changedHeight);
+  }
+
+  // The cursor: a mark over the canvas that the browser blinks by itself,
+  // so a waiting game redraws nothing.
+  function showCursor(shown, x, y, width, height, red, green, blue) {
+    const cursor = $('cursor');
+    cursor.hidden = !shown;
+    if (!shown) return;
+    const across = canvas.width;
+    const down = canvas.height;
+    cursor.style.left = (x / across) * 100 + '%';
+    cursor.style.top = (y / down) * 100 + '%';
+    cursor.style.width = (width / across) * 100 + '%';
+    cursor.style.height = (height / down) * 100 + '%';
+    cursor.style.background = `rgb(${red}, ${green}, ${blue})`;
   }
 
   // ---- the speaker: Web Audio, started by the first key or touch ----
@@ -367,7 +383,7 @@
   const started = new Promise((resolve) => { resolveStarted = resolve; });
 
   window.korindelPage = {
-    showPicture, queueSound, soundQueuedSeconds, waitForKeyOr, keepFile, gameEnded,
+    showPicture, showCursor, queueSound, soundQueuedSeconds, waitForKeyOr, keepFile, gameEnded,
   };
   // What tests and the benchmark read of the page.
   window.korindel = {
