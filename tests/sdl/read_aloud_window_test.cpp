@@ -13,10 +13,15 @@
 #include <vector>
 
 #include "driver/window_run.h"
+#include "episode3/chapter_three.h"
 #include "launcher/launcher.h"
 #include "platform/screen_text.h"
 #include "platform/sdl/sdl_front_end.h"
+#include "state/handoff_block.h"
+#include "state/player_record.h"
 #include "tests/driver/scratch_directory.h"
+#include "tests/support/chapter_settings.h"
+#include "tests/support/player_store.h"
 
 namespace korindel {
 namespace {
@@ -130,6 +135,55 @@ TEST_F(ReadAloudWindow, AKeyStopsTheVoiceAndMuteOrOffIsSilent) {
 TEST_F(ReadAloudWindow, F11TurnsItOnInTheWindow) {
   PlayAtTheNameField({}, 4.0, 0.0, SDLK_F11, SDL_SCANCODE_F11);
   EXPECT_GT(VoicedSeconds(Played(sound_file)), 1.5) << err;
+}
+
+// Chapter three's briefing in the window: each page is heard before the
+// child presses Enter, and then the menu line.
+TEST_F(ReadAloudWindow, ChapterThreesBriefingIsHeardPageByPage) {
+  registry.Add('3', [] { return std::make_unique<episode3::ChapterThree>(); });
+  testing::StorePlayers(dir.path(), {state::PlayerRecord::Fresh("Tom", 1, 9, 'M')});
+  state::HandoffBlock::Bytes block = testing::HandedOnBlock(1, 12000, 1);
+  block[state::HandoffBlock::kDispatchByte - 1] = '3';
+  state::HandoffFile(dir.path() / "handoff.bin").Replace(block);
+
+  std::vector<double> heard_by_screen;  // seconds of voice on the card as each screen is left
+  std::optional<Clock::time_point> shown;
+  std::string screen_shown;
+  driver::WindowRunPlace place;
+  place.program_name = "episode3";
+  place.program = driver::RunningProgram();
+  place.environment = [](const char*) -> const char* { return nullptr; };
+  place.window_opened = [&](platform::sdl::SdlFrontEnd& front_end) {
+    front_end.set_keys_wanted([&](platform::Machine& machine) {
+      const bool page = platform::ScreenShows(machine.video(), "Press <RETURN> to continue");
+      const bool menu = platform::ScreenShows(machine.video(), "Cash Remaining");
+      if (!page && !menu) return;
+      const std::string screen = platform::ScreenRow(machine.video(), 10);
+      if (screen != screen_shown) {
+        screen_shown = screen;
+        shown = Clock::now();
+      }
+      if (std::chrono::duration<double>(Clock::now() - *shown).count() < 2.5) return;
+      heard_by_screen.push_back(VoicedSeconds(Played(sound_file)));
+      shown = Clock::now() + std::chrono::hours(1);  // once per screen
+      if (menu) {
+        PushQuit();
+      } else {
+        PushKey(SDLK_RETURN, SDL_SCANCODE_RETURN);
+      }
+    });
+  };
+  const driver::RunOutput output{[](std::string_view) {},
+                                 [this](std::string_view text) { err += text; }};
+  const std::string data = dir.path().string();
+  driver::RunWindowProgram({"--dir", data, "--scale", "1", "--read-aloud"}, registry, '3', place,
+                           output);
+  ASSERT_EQ(heard_by_screen.size(), 3U) << err;
+  double before_s = 0.0;
+  for (const double heard_s : heard_by_screen) {
+    EXPECT_GT(heard_s - before_s, 1.5) << "two seconds and more of each screen said aloud";
+    before_s = heard_s;
+  }
 }
 
 }  // namespace
