@@ -10,8 +10,8 @@
 #include "driver/already_open_screen.h"
 #include "driver/prepare_handoff.h"
 #include "driver/run_programs.h"
+#include "driver/window_module.h"
 #include "platform/machine.h"
-#include "platform/sdl/sdl_front_end.h"
 #include "platform/stop_running.h"
 #include "state/handoff_block.h"
 
@@ -94,7 +94,10 @@ int RunInWindow(const std::vector<std::string_view>& args, const WindowRunPlace&
 
   const auto warn = [&](std::string_view text) { output.err(name + ": " + std::string(text)); };
   try {
-    platform::sdl::SdlFrontEnd front_end(kWindowTitle, command.window, warn, place.started);
+    if (!place.open_window) throw std::runtime_error("this program has no window");
+    const std::unique_ptr<platform::sdl::WindowFrontEnd> window =
+        place.open_window({kWindowTitle, command.window, warn, place.started});
+    platform::sdl::WindowFrontEnd& front_end = *window;
     platform::Machine machine(front_end);
     if (place.window_opened) place.window_opened(front_end);
     if (already_open) {
@@ -133,6 +136,9 @@ WindowRunPlace PlaceOfThisProcess(std::string_view program_name,
   place.program_name = program_name;
   place.program = RunningProgram();
   place.started = started;
+  place.open_window = [program = place.program](const platform::sdl::WindowOpening& request) {
+    return OpenWindowFromModule(program, request);
+  };
   place.environment = [](const char* name) -> const char* { return std::getenv(name); };
   return place;
 }

@@ -11,10 +11,7 @@
 #include "driver/program_registry.h"
 #include "driver/script_runner.h"
 #include "driver/window_command.h"
-
-namespace korindel::platform::sdl {
-class SdlFrontEnd;
-}
+#include "platform/sdl/window_front_end.h"
 
 namespace korindel::driver {
 
@@ -24,11 +21,14 @@ struct WindowRunPlace {
   std::filesystem::path program;  // the running executable, to find the help files
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
   Environment environment;  // to find the player's data directory
+  // Opens the window: this process's own loads the window module.
+  platform::sdl::WindowOpener open_window;
   // Hears of the window once it is open (tests type and look from here).
-  std::function<void(platform::sdl::SdlFrontEnd&)> window_opened;
+  std::function<void(platform::sdl::WindowFrontEnd&)> window_opened;
 };
 
-// This process: its executable, its environment, started when given.
+// This process: its executable, its environment, started when given; its
+// window comes from the window module beside the executable.
 WindowRunPlace PlaceOfThisProcess(std::string_view program_name,
                                   std::chrono::steady_clock::time_point started);
 

@@ -368,4 +368,9 @@ const WindowTimings& SdlFrontEnd::timings() const {
   return parts_->timings;
 }
 
+std::unique_ptr<WindowFrontEnd> OpenSdlWindow(const WindowOpening& request) {
+  return std::make_unique<SdlFrontEnd>(request.title, request.options, request.warn,
+                                       request.started);
+}
+
 }  // namespace korindel::platform::sdl

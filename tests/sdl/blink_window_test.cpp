@@ -39,8 +39,9 @@ TEST(BlinkWindow, EveryTurnOfTheBlinkAndTheCursorLeavesTheWholeScreenAsItShouldL
   int captures = 0;
   int unlike_any_moment = 0;
   driver::WindowRunPlace place;
+  place.open_window = platform::sdl::OpenSdlWindow;
   place.program_name = "korindel-play";
-  place.window_opened = [&](platform::sdl::SdlFrontEnd& front_end) {
+  place.window_opened = [&](platform::sdl::WindowFrontEnd& front_end) {
     front_end.set_keys_wanted([&](platform::Machine& machine) {
       if (captures == 40) return;
       SDL_Delay(25);  // several captures to each half of the cursor's blink

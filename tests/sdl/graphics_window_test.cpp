@@ -35,8 +35,9 @@ TEST(GraphicsWindow, ShowsEveryPixelInThePalettesColoursTwiceAsLarge) {
   platform::ScreenImage window_pixels;
   platform::ScreenImage screenshot;
   driver::WindowRunPlace place;
+  place.open_window = platform::sdl::OpenSdlWindow;
   place.program_name = "korindel-play";
-  place.window_opened = [&](platform::sdl::SdlFrontEnd& front_end) {
+  place.window_opened = [&](platform::sdl::WindowFrontEnd& front_end) {
     front_end.set_keys_wanted([&](platform::Machine& machine) {
       if (window_pixels.width != 0) return;
       window_pixels = front_end.CaptureWindow(machine);

@@ -90,14 +90,15 @@ class LauncherWindow : public ::testing::Test {
 
   // Runs the game in a window at scale 1; at each wait for a key, on_keys
   // sees the machine and the window.
-  int Play(const std::function<void(platform::Machine&, platform::sdl::SdlFrontEnd&)>& on_keys,
+  int Play(const std::function<void(platform::Machine&, platform::sdl::WindowFrontEnd&)>& on_keys,
            std::string_view scale = "1") {
     const std::string data = dir.path().string();
     driver::WindowRunPlace place;
+    place.open_window = platform::sdl::OpenSdlWindow;
     place.program_name = "korindel-play";
     place.program = driver::RunningProgram();
     place.environment = [](const char*) -> const char* { return nullptr; };
-    place.window_opened = [&](platform::sdl::SdlFrontEnd& front_end) {
+    place.window_opened = [&](platform::sdl::WindowFrontEnd& front_end) {
       front_end.set_keys_wanted([&](platform::Machine& machine) { on_keys(machine, front_end); });
     };
     const driver::RunOutput output{[this](std::string_view text) { out += text; },
@@ -171,7 +172,7 @@ int DifferingPixels(const platform::ScreenImage& window, const platform::ScreenI
 
 TEST_F(LauncherWindow, TheWindowShowsWhatTheHeadlessScreenshotShows) {
   platform::ScreenImage window_pixels;
-  EXPECT_EQ(Play([&](platform::Machine& machine, platform::sdl::SdlFrontEnd& front_end) {
+  EXPECT_EQ(Play([&](platform::Machine& machine, platform::sdl::WindowFrontEnd& front_end) {
               if (!platform::ScreenShows(machine.video(), kNamePrompt)) return;
               if (window_pixels.width == 0) window_pixels = front_end.CaptureWindow(machine);
               PushQuit();
@@ -192,7 +193,7 @@ TEST_F(LauncherWindow, At4To3EveryWindowPixelShowsItsNearestScreenPixel) {
   platform::CursorState cursor;
   bool typed = false;
   EXPECT_EQ(Play(
-                [&](platform::Machine& machine, platform::sdl::SdlFrontEnd& front_end) {
+                [&](platform::Machine& machine, platform::sdl::WindowFrontEnd& front_end) {
                   if (!platform::ScreenShows(machine.video(), kNamePrompt)) return;
                   if (!typed) {  // a change drawn on its own, then looked at
                     PushText("Lucy");
@@ -230,7 +231,7 @@ TEST_F(LauncherWindow, ANewPlayerTypesNameAgeAndSexAndChapterOneIsNext) {
   const char* const prompts[] = {kNamePrompt, "How old are you?", "Are you a Boy or a Girl?"};
   const char* const answers[] = {"Lucy", "10", "g"};
   int differing_at_last_prompt = -1;
-  EXPECT_EQ(Play([&](platform::Machine& machine, platform::sdl::SdlFrontEnd& front_end) {
+  EXPECT_EQ(Play([&](platform::Machine& machine, platform::sdl::WindowFrontEnd& front_end) {
               if (answered < 3 && platform::ScreenShows(machine.video(), prompts[answered])) {
                 if (answered == 2) {
                   // After the window has drawn only what changed, key by key.
@@ -258,7 +259,7 @@ TEST_F(LauncherWindow, ANewPlayerTypesNameAgeAndSexAndChapterOneIsNext) {
 TEST_F(LauncherWindow, ClosingTheWindowAbandonsTheGameAndKeepsThePlayerFile) {
   const std::string record = "Amy" + std::string(33, ' ');
   dir.Write("korindel.dat", record);
-  EXPECT_EQ(Play([&](platform::Machine& machine, platform::sdl::SdlFrontEnd&) {
+  EXPECT_EQ(Play([&](platform::Machine& machine, platform::sdl::WindowFrontEnd&) {
               if (platform::ScreenShows(machine.video(), kNamePrompt)) PushQuit();
             }),
             driver::kWindowExitDone)
@@ -272,6 +273,7 @@ TEST_F(LauncherWindow, OneProgramRunsAgainstTheHandoffFileAsItStands) {
   Handoff().Write(16, '1');
   Handoff().Write(9, 1);
   driver::WindowRunPlace place;
+  place.open_window = platform::sdl::OpenSdlWindow;
   place.program_name = "episode1";
   const driver::RunOutput output{[](std::string_view) {},
                                  [this](std::string_view text) { err += text; }};
@@ -286,6 +288,7 @@ TEST_F(LauncherWindow, OneProgramRunsAgainstTheHandoffFileAsItStands) {
 
 TEST_F(LauncherWindow, OneProgramWithoutAHandoffFileFindsItMadeAsTheDriverWould) {
   driver::WindowRunPlace place;
+  place.open_window = platform::sdl::OpenSdlWindow;
   place.program_name = "episode1";
   const driver::RunOutput output{[](std::string_view) {},
                                  [this](std::string_view text) { err += text; }};

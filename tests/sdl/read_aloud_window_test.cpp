@@ -80,12 +80,13 @@ class ReadAloudWindow : public ::testing::Test {
                           SDL_Scancode scan = SDL_SCANCODE_LEFT) {
     const std::string data = dir.path().string();
     driver::WindowRunPlace place;
+    place.open_window = platform::sdl::OpenSdlWindow;
     place.program_name = "korindel-play";
     place.program = driver::RunningProgram();
     place.environment = [](const char*) -> const char* { return nullptr; };
     std::optional<Clock::time_point> shown;
     bool typed = false;
-    place.window_opened = [&](platform::sdl::SdlFrontEnd& front_end) {
+    place.window_opened = [&](platform::sdl::WindowFrontEnd& front_end) {
       front_end.set_keys_wanted([&](platform::Machine& machine) {
         if (!platform::ScreenShows(machine.video(), "Please type in your Name")) return;
         if (!shown) shown = Clock::now();
