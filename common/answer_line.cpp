@@ -1,12 +1,9 @@
 #include "common/answer_line.h"
 
+#include "common/underscore_blink.h"
+
 namespace korindel::common {
 namespace {
-
-// The underscore is written before the first poll of a cycle and wiped
-// before the 31st; a cycle is 61 polls.
-constexpr int kUnderscoreWipedAtPoll = 31;
-constexpr int kBlinkCyclePolls = 61;
 
 // Writes one character at the cursor and steps back onto it.
 void WriteInPlace(platform::TextOutput& text, char character) {
@@ -22,18 +19,20 @@ Answer ReadAnswer(platform::Machine& machine, platform::TextOutput& text, int mo
                   std::string_view allowed) {
   Answer answer;
   for (;;) {
-    int blink_counter = 0;
+    UnderscoreBlink blink;
     platform::KeyPress key;
-    for (;;) {
-      if (blink_counter == 0) WriteInPlace(text, '_');
-      ++blink_counter;
-      if (blink_counter == kUnderscoreWipedAtPoll) WriteInPlace(text, ' ');
-      if (blink_counter >= kBlinkCyclePolls) blink_counter = 0;
+    // A pause may stand for several of the PC's polls (a window sleeps
+    // until the underscore's next turn); each is counted.
+    for (int polls = 1;; polls = machine.PollPause(blink.PollsUntilChange())) {
+      for (int poll = 0; poll < polls; ++poll) {
+        const UnderscoreBlink::Write write = blink.BeforePoll();
+        if (write == UnderscoreBlink::Write::kUnderscore) WriteInPlace(text, '_');
+        if (write == UnderscoreBlink::Write::kSpace) WriteInPlace(text, ' ');
+      }
       if (const auto polled = machine.PollKey()) {
         key = *polled;
         break;
       }
-      machine.Idle();
     }
     WriteInPlace(text, ' ');
     const char character = static_cast<char>(key.character);

@@ -17,7 +17,8 @@ struct Answer {
 // characters (exact case), at most `most` of them, Backspace takes the last
 // back, Enter ends it and ESC ends it with the escape flag. A blinking
 // underscore shows where the next character goes; it blinks by keyboard
-// polls, not by time: wiped at the 31st poll of every 61.
+// polls, not by time: wiped at the 31st poll of every 61 (UnderscoreBlink),
+// a pause counting as many polls as the front end says it stood for.
 Answer ReadAnswer(platform::Machine& machine, platform::TextOutput& text, int most,
                   std::string_view allowed);
 

@@ -27,6 +27,15 @@ class FrontEnd {
   // A pass of a loop that waits for a key and nothing else: the clock
   // does not matter to it, so a window need not wake at the timer's ticks.
   virtual void WaitForKey(Machine& machine) { Idle(machine); }
+  // A pass of a polling loop that only watches for a key and will have
+  // nothing else to do for the next most_polls passes the PC would have
+  // made (a blinking cursor's next turn). Gives how many of those passes
+  // the pause stood for: a script's virtual clock counts each pass as one;
+  // a window may sleep for them, or until a key, at the PC's pace.
+  virtual int PollPause(Machine& machine, int /*most_polls*/) {
+    Idle(machine);
+    return 1;
+  }
   // The program asked for a key and the queue was empty.
   virtual void KeyQueueEmpty(Machine& /*machine*/) {}
   // True when the screen is a monochrome monitor, as the player chose.
@@ -67,6 +76,8 @@ class Machine {
 
   // One pass of a waiting or polling loop.
   void Idle() { front_end_.Idle(*this); }
+  // A pass of a loop that only watches for a key; see FrontEnd::PollPause.
+  int PollPause(int most_polls) { return front_end_.PollPause(*this, most_polls); }
   // The keyboard without waiting: a key, or nothing.
   std::optional<KeyPress> PollKey();
   // Waits for a key.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/espeak/espeak_voice.h"
+#include "platform/pc_polls.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/window_keyboard.h"
@@ -248,8 +249,8 @@ struct SdlFrontEnd::Parts {
   // How long a wait may sleep: until the next blink or cursor turn, the
   // next key repeat, the next feed of sound, the next start or end of a
   // tone, and, for a loop that reads the clock, the PC's next timer tick.
-  int WaitMs(const Machine& machine, double clock_s, bool clock_matters) {
-    double wait_ms = kLongestWait_ms;
+  int WaitMs(const Machine& machine, double clock_s, bool clock_matters, double longest_ms) {
+    double wait_ms = longest_ms;
     if (clock_matters) {
       const double next_tick_s = (std::floor(clock_s * kTicksPerSecond) + 1) / kTicksPerSecond;
       wait_ms = (next_tick_s - clock_s) * 1000.0 + 1.0;
@@ -280,11 +281,13 @@ struct SdlFrontEnd::Parts {
   }
 
   // One sleep of a waiting loop, then the window's events and a fresh picture.
-  void Wait(Machine& machine, const Clock& clock, bool clock_matters) {
+  void Wait(Machine& machine, const Clock& clock, bool clock_matters,
+            double longest_ms = kLongestWait_ms) {
     polls_since_wait = 0;
     Refresh(machine, clock.Now());
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, WaitMs(machine, clock.Now(), clock_matters)) != 0) {
+    if (SDL_WaitEventTimeout(&event, WaitMs(machine, clock.Now(), clock_matters, longest_ms)) !=
+        0) {
       Handle(machine, event);
     }
     HandlePending(machine);
@@ -336,6 +339,14 @@ void SdlFrontEnd::Idle(Machine& machine) {
 
 void SdlFrontEnd::WaitForKey(Machine& machine) {
   parts_->Wait(machine, clock_, false);
+}
+
+int SdlFrontEnd::PollPause(Machine& machine, int most_polls) {
+  // The PC polled at its own pace: sleep for the polls asked for, or until
+  // a key, and count them.
+  const double start_ms = parts_->NowMs();
+  parts_->Wait(machine, clock_, false, most_polls * 1000.0 / kPcPollsPerSecond);
+  return PcPollsIn((parts_->NowMs() - start_ms) / 1000.0, most_polls);
 }
 
 void SdlFrontEnd::KeyQueueEmpty(Machine& machine) {

@@ -107,5 +107,40 @@ TEST(AnswerLineBlink, TheUnderscoreHidesAtTheThirtyFirstPollOfEverySixtyOne) {
   EXPECT_EQ(platform::ScreenRow(machine.video(), 4)[9], ' ');
 }
 
+// A front end that sleeps as long as it is asked in every pause, noting
+// how many polls each pause was asked for and what the cursor's cell shows
+// during it; the fifth empty poll gets Enter.
+class SleepingFrontEnd final : public platform::FrontEnd {
+ public:
+  const platform::Clock& clock() const override { return clock_; }
+  void Idle(platform::Machine&) override { ++idles; }
+  int PollPause(platform::Machine& machine, int most_polls) override {
+    const char shown = platform::ScreenRow(machine.video(), 4)[9] == '_' ? '_' : '.';
+    pauses += std::to_string(most_polls) + shown + ' ';
+    return most_polls;
+  }
+  void KeyQueueEmpty(platform::Machine& machine) override {
+    if (++empty_polls == 5) machine.keys().Push(Enter());
+  }
+  std::string pauses;
+  int empty_polls = 0;
+  int idles = 0;
+
+ private:
+  platform::VirtualClock clock_;
+};
+
+// A pause that stands for many polls counts them all: the underscore turns
+// at the same polls, and a window wakes only when it turns.
+TEST(AnswerLineBlink, APauseOfManyPollsWakesOnlyWhenTheUnderscoreTurns) {
+  SleepingFrontEnd front_end;
+  platform::Machine machine(front_end);
+  platform::TextOutput text(machine);
+  text.Locate(5, 10);
+  ReadAnswer(machine, text, 1, "YyNn");
+  EXPECT_EQ(front_end.pauses, "30_ 31. 30_ 31. ");
+  EXPECT_EQ(front_end.idles, 0);
+}
+
 }  // namespace
 }  // namespace korindel::common
