@@ -21,7 +21,7 @@ London::London(common::ChapterRun& run, const common::ChapterPlayer& player)
       player_(player),
       screen_(run.services(), run.trap()),
       visits_(state_, screen_, run.services()),
-      lookups_(state_, screen_, run.services()) {
+      lookups_(state_, run.services()) {
   state_.starting_capital = player.capital;
   state_.difficulty = player.level;
   state_.display_name = player.name;

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "common/program_services.h"
-#include "episode3/london_screen.h"
 #include "episode3/london_state.h"
 
 namespace korindel::episode3 {
@@ -15,8 +14,8 @@ namespace korindel::episode3 {
 // the menu goes on when the last one is closed.
 class LookupWindows {
  public:
-  LookupWindows(const LondonState& state, LondonScreen& screen, common::ProgramServices& services)
-      : state_(state), screen_(screen), services_(services) {}
+  LookupWindows(const LondonState& state, common::ProgramServices& services)
+      : state_(state), services_(services) {}
 
   // Called with a key that came as two characters.
   void LookUp(std::uint8_t scan_code);
@@ -29,7 +28,6 @@ class LookupWindows {
   void OpenStillRequired();
 
   const LondonState& state_;
-  LondonScreen& screen_;
   common::ProgramServices& services_;
   std::array<bool, kKinds> open_{};
 };
