@@ -37,6 +37,16 @@ std::optional<double> ParseTimeOfDay(std::string_view text) {
   return *hours * 3600.0 + *minutes * 60.0 + *seconds;
 }
 
+std::optional<platform::CalendarDate> ParseDate(std::string_view text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  const auto year = WholeNumber(text.substr(0, 4), 1980, 2099);
+  const auto month = WholeNumber(text.substr(5, 2), 1, 12);
+  if (!year || !month) return std::nullopt;
+  const auto day = WholeNumber(text.substr(8, 2), 1, platform::DaysInMonth(*month, *year));
+  if (!day) return std::nullopt;
+  return platform::CalendarDate{*day, *month, *year};
+}
+
 HeadlessOptionsOrError ParseHeadlessOptions(const std::vector<std::string_view>& args) {
   HeadlessOptions options;
   bool headless = false;
@@ -56,7 +66,7 @@ HeadlessOptionsOrError ParseHeadlessOptions(const std::vector<std::string_view>&
       continue;
     }
     if (arg != "--script" && arg != "--dir" && arg != "--out" && arg != "--clock" &&
-        arg != "--start" && arg != "--speech-log") {
+        arg != "--date" && arg != "--start" && arg != "--speech-log") {
       return Error("unknown argument '" + std::string(arg) + "'");
     }
     if (i + 1 == args.size()) return Error(std::string(arg) + " needs a value");
@@ -74,6 +84,13 @@ HeadlessOptionsOrError ParseHeadlessOptions(const std::vector<std::string_view>&
       if (!start_s)
         return Error("--clock wants a time of day HH:MM:SS, not '" + std::string(value) + "'");
       options.settings.start_clock_s = *start_s;
+    } else if (arg == "--date") {
+      const auto date = ParseDate(value);
+      if (!date) {
+        return Error("--date wants a day from 1980-01-01 to 2099-12-31 as YYYY-MM-DD, not '" +
+                     std::string(value) + "'");
+      }
+      options.settings.start_date = *date;
     } else {
       const auto digit = WholeNumber(value, 0, 9);
       if (!digit || value.size() != 1) {

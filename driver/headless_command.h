@@ -12,7 +12,7 @@
 namespace korindel::driver {
 
 // korindel-play --headless --script FILE [--dir DIR] [--out DIR]
-//               [--clock HH:MM:SS] [--start N] [--champion]
+//               [--clock HH:MM:SS] [--date YYYY-MM-DD] [--start N] [--champion]
 //               [--read-aloud --speech-log FILE]
 struct HeadlessOptions {
   std::filesystem::path script_file;
@@ -27,7 +27,8 @@ struct HeadlessOptionsOrError {
 
 inline constexpr std::string_view kHeadlessUsage =
     "usage: korindel-play --headless --script FILE [--dir DIR] [--out DIR] "
-    "[--clock HH:MM:SS] [--start N] [--champion] [--read-aloud --speech-log FILE]\n";
+    "[--clock HH:MM:SS] [--date YYYY-MM-DD] [--start N] [--champion] "
+    "[--read-aloud --speech-log FILE]\n";
 
 // Exit codes of a headless run.
 inline constexpr int kExitCompleted = 0;
@@ -35,6 +36,9 @@ inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitNothingToRun = 3;
 inline constexpr int kExitAlreadyOpen = 4;  // another sitting has the data folder
+
+// A date as YYYY-MM-DD, a day that the PC's calendar (1980 to 2099) has.
+std::optional<platform::CalendarDate> ParseDate(std::string_view text);
 
 // Reads the arguments after the program's name, "--headless" among them.
 HeadlessOptionsOrError ParseHeadlessOptions(const std::vector<std::string_view>& args);

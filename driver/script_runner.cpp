@@ -71,6 +71,7 @@ RunReport RunScript(const ProgramRegistry& registry, const std::vector<ScriptSte
   }
 
   platform::HeadlessFrontEnd front_end(settings.start_clock_s);
+  front_end.virtual_clock().SetDate(settings.start_date);
   platform::Machine machine(front_end);
   ScriptDirector director(steps, front_end.virtual_clock(), handoff, settings.output_directory,
                           output.out);

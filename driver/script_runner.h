@@ -8,6 +8,7 @@
 
 #include "driver/program_registry.h"
 #include "driver/script.h"
+#include "platform/clock.h"
 #include "state/disk.h"
 #include "state/handoff_block.h"
 
@@ -17,6 +18,7 @@ struct RunSettings {
   std::filesystem::path data_directory = ".";    // korindel.dat, HELP/, the hand-off file
   std::filesystem::path output_directory = ".";  // screens, shots and pixels
   double start_clock_s = 12 * 3600.0;            // the time of day when the run starts
+  platform::CalendarDate start_date;             // and its date
   int start_dispatch_code = '0';
   bool champion = false;
   // A whole block to start from instead (a chapter's test starts where the

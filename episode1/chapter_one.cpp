@@ -9,7 +9,7 @@ void ChapterOne::Run(common::ProgramContext& context) {
   common::ChapterRun run(context, 1);
   run.Run([&] {
     const common::ChapterPlayer player = run.StartUp();
-    CottageGame game(run, player, calendar_());
+    CottageGame game(run, player, calendar_ ? calendar_() : context.machine.Today());
     game.Play();
   });
 }

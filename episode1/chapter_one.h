@@ -11,8 +11,8 @@ namespace korindel::episode1 {
 // The program `episode1`: chapter one of the game, the burning cottage.
 class ChapterOne final : public common::Program {
  public:
-  // The diary is dated by the PC's calendar, or by the one a test gives.
-  ChapterOne() : ChapterOne(TodayOnThisPc) {}
+  // The diary is dated by the machine's calendar, or by the one a test gives.
+  ChapterOne() = default;
   explicit ChapterOne(std::function<CalendarDate()> calendar) : calendar_(std::move(calendar)) {}
 
   void Run(common::ProgramContext& context) override;

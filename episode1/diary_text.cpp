@@ -1,19 +1,10 @@
 #include "episode1/diary_text.h"
 
 #include <array>
-#include <ctime>
 
 #include "episode1/diary_pages.h"
 
 namespace korindel::episode1 {
-
-CalendarDate TodayOnThisPc() {
-  // The local date, as the PC's own calendar shows it.
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  ::localtime_r(&now, &local);
-  return {local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
-}
 
 std::string DiaryDateLine(const CalendarDate& date) {
   return std::to_string(date.day) + "/" + std::to_string(date.month) + "/" +

@@ -3,17 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/clock.h"
+
 namespace korindel::episode1 {
 
-// A day of the calendar, as the PC's date gives it.
-struct CalendarDate {
-  int day = 1;
-  int month = 1;
-  int year = 1990;
-};
-
-// Today's date on the PC the game runs on.
-CalendarDate TodayOnThisPc();
+using platform::CalendarDate;
 
 // The diary's date line: day/month/year without leading zeros, then the
 // uncle's name.

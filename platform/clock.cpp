@@ -11,6 +11,26 @@ float TickTime(double seconds_since_midnight) {
   return static_cast<float>(ticks / kTicksPerSecond);
 }
 
+int DaysInMonth(int month, int year) {
+  constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) return 0;
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+CalendarDate NextDay(const CalendarDate& date) {
+  if (date.day < DaysInMonth(date.month, date.year)) return {date.day + 1, date.month, date.year};
+  if (date.month < 12) return {1, date.month + 1, date.year};
+  return {1, 1, date.year + 1};
+}
+
+CalendarDate RealClock::Today() const {
+  const std::time_t t = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&t, &local);
+  return {local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
+}
+
 double RealClock::Now() const {
   using namespace std::chrono;
   const auto now = system_clock::now();
@@ -26,6 +46,9 @@ double RealClock::Now() const {
 void VirtualClock::Advance(double seconds) {
   if (seconds <= 0) return;
   elapsed_ += seconds;
+  for (double day_end = kSecondsPerDay; now_ + seconds >= day_end; day_end += kSecondsPerDay) {
+    date_ = NextDay(date_);
+  }
   now_ = std::fmod(now_ + seconds, kSecondsPerDay);
 }
 

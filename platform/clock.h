@@ -7,6 +7,20 @@ namespace korindel::platform {
 inline constexpr double kTicksPerSecond = 18.2;
 inline constexpr double kSecondsPerDay = 86400.0;
 
+// A day of the calendar, as the PC's date gives it. A virtual clock starts
+// on this day unless told another: a replay is dated the same on any host.
+struct CalendarDate {
+  int day = 1;
+  int month = 1;
+  int year = 1990;
+  friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
+};
+
+// The day after the given one.
+CalendarDate NextDay(const CalendarDate& date);
+// Days in the month of that year (0 for a month that is not 1 to 12).
+int DaysInMonth(int month, int year);
+
 // Seconds since midnight as the programs read them: rounded down to a
 // whole tick and held in single precision.
 float TickTime(double seconds_since_midnight);
@@ -17,19 +31,26 @@ class Clock {
   virtual ~Clock() = default;
   // Seconds since midnight, to any precision (not yet rounded to a tick).
   virtual double Now() const = 0;
+  // Today's date.
+  virtual CalendarDate Today() const = 0;
 };
 
-// Local time of day.
+// Local time of day and date.
 class RealClock final : public Clock {
  public:
   double Now() const override;
+  CalendarDate Today() const override;
 };
 
-// Time that moves only when told: a replay is the same every time.
+// Time that moves only when told: a replay is the same every time. Its
+// date turns over when its time passes midnight.
 class VirtualClock final : public Clock {
  public:
-  explicit VirtualClock(double start_seconds = 12 * 3600.0) : now_(start_seconds) {}
+  explicit VirtualClock(double start_seconds = 12 * 3600.0, CalendarDate date = {})
+      : now_(start_seconds), date_(date) {}
   double Now() const override { return now_; }
+  CalendarDate Today() const override { return date_; }
+  void SetDate(const CalendarDate& date) { date_ = date; }
   void Advance(double seconds);
   void Set(double seconds_since_midnight);
   // Seconds that have passed since this clock was made, unwrapped.
@@ -37,6 +58,7 @@ class VirtualClock final : public Clock {
 
  private:
   double now_;
+  CalendarDate date_;
   double elapsed_ = 0.0;
 };
 

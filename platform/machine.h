@@ -70,6 +70,8 @@ class Machine {
   // Seconds since midnight, a tick's resolution, single precision.
   float Timer() const { return TickTime(front_end_.clock().Now()); }
   double precise_time() const { return front_end_.clock().Now(); }
+  // Today's date: the host's in a window, the script's in a headless run.
+  CalendarDate Today() const { return front_end_.clock().Today(); }
 
   // A monochrome monitor: the toolkit's boxes take their monochrome colours.
   bool monochrome_display() const { return front_end_.monochrome_display(); }

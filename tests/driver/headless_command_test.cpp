@@ -25,6 +25,7 @@ TEST(HeadlessOptions, DefaultsToTheLauncherAtNoonInTheCurrentDirectory) {
   EXPECT_EQ(options.settings.data_directory, ".");
   EXPECT_EQ(options.settings.output_directory, ".");
   EXPECT_EQ(options.settings.start_clock_s, 43200.0);
+  EXPECT_EQ(options.settings.start_date, (platform::CalendarDate{1, 1, 1990}));
   EXPECT_EQ(options.settings.start_dispatch_code, '0');
   EXPECT_FALSE(options.settings.champion);
 }
@@ -32,12 +33,13 @@ TEST(HeadlessOptions, DefaultsToTheLauncherAtNoonInTheCurrentDirectory) {
 TEST(HeadlessOptions, ReadsEveryOptionInAnyOrder) {
   const auto parsed =
       ParseHeadlessOptions({"--champion", "--out", "o", "--script", "s", "--clock", "23:59:58",
-                            "--dir", "d", "--start", "3", "--headless"});
+                            "--dir", "d", "--start", "3", "--date", "1991-03-07", "--headless"});
   ASSERT_TRUE(parsed.options.has_value()) << parsed.error;
   const RunSettings& settings = parsed.options->settings;
   EXPECT_EQ(settings.data_directory, "d");
   EXPECT_EQ(settings.output_directory, "o");
   EXPECT_EQ(settings.start_clock_s, 86398.0);
+  EXPECT_EQ(settings.start_date, (platform::CalendarDate{7, 3, 1991}));
   EXPECT_EQ(settings.start_dispatch_code, '3');
   EXPECT_TRUE(settings.champion);
 }
@@ -66,6 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "--clock wants a time of day HH:MM:SS, not '24:00:00'"},
         BadArguments{{"--headless", "--script", "s", "--clock", "9:00"},
                      "--clock wants a time of day HH:MM:SS, not '9:00'"},
+        BadArguments{{"--headless", "--script", "s", "--date", "1990-02-29"},
+                     "--date wants a day from 1980-01-01 to 2099-12-31 as YYYY-MM-DD, not "
+                     "'1990-02-29'"},
         BadArguments{{"--headless", "--script", "s", "--start", "10"},
                      "--start wants a digit 0 to 9, not '10'"},
         BadArguments{{"--headless", "--script", "s", "--start", "x"},
@@ -93,6 +98,29 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeCase{"12:60:00", std::nullopt}, TimeCase{"12:00:60", std::nullopt},
                       TimeCase{"12-00-00", std::nullopt}, TimeCase{"1:00:00", std::nullopt},
                       TimeCase{"+1:00:00", std::nullopt}, TimeCase{"", std::nullopt}));
+
+struct DateCase {
+  const char* text;
+  std::optional<platform::CalendarDate> date;
+};
+
+class HeadlessDate : public ::testing::TestWithParam<DateCase> {};
+
+TEST_P(HeadlessDate, IsADayOfThePcsCalendar) {
+  EXPECT_EQ(ParseDate(GetParam().text), GetParam().date);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, HeadlessDate,
+    ::testing::Values(DateCase{"1991-03-07", platform::CalendarDate{7, 3, 1991}},
+                      DateCase{"1992-02-29", platform::CalendarDate{29, 2, 1992}},
+                      DateCase{"1980-01-01", platform::CalendarDate{1, 1, 1980}},
+                      DateCase{"2099-12-31", platform::CalendarDate{31, 12, 2099}},
+                      DateCase{"1991-02-29", std::nullopt}, DateCase{"1990-04-31", std::nullopt},
+                      DateCase{"1990-13-01", std::nullopt}, DateCase{"1990-00-10", std::nullopt},
+                      DateCase{"1979-12-31", std::nullopt}, DateCase{"2100-01-01", std::nullopt},
+                      DateCase{"1990-1-01", std::nullopt}, DateCase{"07/03/1991", std::nullopt},
+                      DateCase{"", std::nullopt}));
 
 class HeadlessCommand : public ::testing::Test {
  protected:

@@ -126,9 +126,9 @@ TEST(MainPath, TheDriverPlaysTheChapterThroughToChapterTwo) {
       state::HandoffBlock::Bytes{1, 0, 0xE0, 0x2E, 1, 9, 'M', 0, 0, 'C', 0, 0, 0, 0, 0, '1'};
   settings.disk = &disk;
   driver::ProgramRegistry chapter_one_only;
-  chapter_one_only.Add('1', [] {
-    return std::make_unique<ChapterOne>([] { return CalendarDate{7, 3, 1991}; });
-  });
+  // The diary is dated by the run's calendar.
+  settings.start_date = {7, 3, 1991};
+  chapter_one_only.Add('1', [] { return std::make_unique<ChapterOne>(); });
   const std::string script = "wait \"E=Examine  O=Open  T=Take\"\n" + walk + R"(
 wait "At last, out of the Inferno!"
 wait "You open it up...."

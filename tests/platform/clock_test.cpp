@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
 
 #include "platform/random.h"
 
@@ -57,6 +58,45 @@ TEST(ClockVirtual, WrapsAtMidnightButCountsElapsedTimeOn) {
   clock.Advance(86400.0 * 2);
   EXPECT_DOUBLE_EQ(clock.Now(), 1.0);
   EXPECT_DOUBLE_EQ(clock.elapsed(), 2.0 + 86400.0 * 2);
+}
+
+TEST(ClockVirtual, ItsDateTurnsOverEachTimeItPassesMidnight) {
+  VirtualClock clock(86399.0, {31, 12, 1999});
+  EXPECT_EQ(clock.Today(), (CalendarDate{31, 12, 1999}));
+  clock.Advance(0.5);
+  EXPECT_EQ(clock.Today(), (CalendarDate{31, 12, 1999}));
+  clock.Advance(1.0);
+  EXPECT_EQ(clock.Today(), (CalendarDate{1, 1, 2000}));
+  clock.Advance(86400.0 * 2);
+  EXPECT_EQ(clock.Today(), (CalendarDate{3, 1, 2000}));
+  EXPECT_EQ(VirtualClock().Today(), (CalendarDate{1, 1, 1990}));  // the same on every host
+}
+
+struct DayCase {
+  CalendarDate day;
+  CalendarDate next;
+};
+
+class CalendarNextDay : public ::testing::TestWithParam<DayCase> {};
+
+TEST_P(CalendarNextDay, FollowsTheGregorianCalendar) {
+  EXPECT_EQ(NextDay(GetParam().day), GetParam().next);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, CalendarNextDay,
+    ::testing::Values(DayCase{{7, 3, 1991}, {8, 3, 1991}}, DayCase{{30, 4, 1990}, {1, 5, 1990}},
+                      DayCase{{30, 5, 1990}, {31, 5, 1990}}, DayCase{{28, 2, 1990}, {1, 3, 1990}},
+                      DayCase{{28, 2, 1992}, {29, 2, 1992}}, DayCase{{28, 2, 2000}, {29, 2, 2000}},
+                      DayCase{{28, 2, 2100}, {1, 3, 2100}}, DayCase{{31, 12, 1990}, {1, 1, 1991}}));
+
+TEST(ClockReal, GivesTheHostsDate) {
+  const std::time_t t = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&t, &local);
+  const CalendarDate today = RealClock().Today();
+  EXPECT_EQ(today.year, local.tm_year + 1900);
+  EXPECT_EQ(today.month, local.tm_mon + 1);
 }
 
 TEST(ClockVirtual, SetFoldsAnyTimeIntoOneDay) {
