@@ -36,7 +36,8 @@ TEST(FullDisk, ANewPlayerWhoDoesNotFitLeavesTheFileAsItWas) {
 
   // A sign-up that crosses 4096 bytes, and a chapter's save when less room
   // is left than the file takes.
-  for (const auto& [record, room] : {std::pair{114, 4096L}, std::pair{5, 4000L}}) {
+  for (const auto& [record_number, room] : {std::pair{114, 4096L}, std::pair{5, 4000L}}) {
+    const int record = record_number;  // a lambda may not take a structured binding in clang 14
     const int outcome = testing::OnAFullDisk(room, [&] {
       try {
         DirectoryDisk disk(folder.path());
