@@ -197,7 +197,7 @@ describe('the page', () => {
 });
 
 describe('on a tablet', () => {
-  test('the key pad on the screen signs a player in', async () => {
+  test('the key pad on the screen opens the help and signs a player in', async () => {
     const profile = await newProfile();
     const browser = await launchBrowser(profile);
     try {
@@ -209,6 +209,12 @@ describe('on a tablet', () => {
         'the key pad shows on a touch screen');
       const tap = async (key) => page.tap(`#pad button[data-key="${key}"]`);
       await waitForScreen(page, 'Please type in your Name');
+      // The help, on F1, and back with Esc.
+      await tap('F1');
+      await waitForScreen(page, 'KORINDEL - HELP');
+      await tap('Escape');
+      await page.waitForFunction(() => !window.korindel.screenText().includes('KORINDEL - HELP'),
+        { timeout: 10000, polling: 20 });
       for (const key of ['L', 'U', 'C', 'Y', 'Enter']) await tap(key);
       await waitForScreen(page, 'How old are you?');
       for (const key of ['1', '0', 'Enter']) await tap(key);
