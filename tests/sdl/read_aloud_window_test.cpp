@@ -152,9 +152,10 @@ TEST_F(ReadAloudWindow, ChapterThreesBriefingIsHeardPageByPage) {
   std::string screen_shown;
   driver::WindowRunPlace place;
   place.program_name = "episode3";
+  place.open_window = platform::sdl::OpenSdlWindow;
   place.program = driver::RunningProgram();
   place.environment = [](const char*) -> const char* { return nullptr; };
-  place.window_opened = [&](platform::sdl::SdlFrontEnd& front_end) {
+  place.window_opened = [&](platform::sdl::WindowFrontEnd& front_end) {
     front_end.set_keys_wanted([&](platform::Machine& machine) {
       const bool page = platform::ScreenShows(machine.video(), "Press <RETURN> to continue");
       const bool menu = platform::ScreenShows(machine.video(), "Cash Remaining");
