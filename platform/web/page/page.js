@@ -327,18 +327,27 @@
   }
 
   // ---- start: storage, the sitting, then the game ----
-  async function start() {
+  // The sitting and the kept files are fetched while the browser still
+  // loads and compiles the game; they go into its file system just before
+  // it starts.
+  async function claimAndRead() {
     if (navigator.storage && navigator.storage.persist) {
       navigator.storage.persist().catch(() => {});
     }
-    if (!(await claimSitting())) {
+    if (!(await claimSitting())) return null;
+    database = await openDatabase();
+    return keptFiles();
+  }
+  const sittingAndFiles = claimAndRead();
+
+  async function start() {
+    const files = await sittingAndFiles;
+    if (files === null) {
       notice('Korindel is already open in another tab or window of this browser. ' +
              'Play on there, or close it and try again here.', 'Try again',
              () => window.location.reload());
       return false;
     }
-    database = await openDatabase();
-    const files = await keptFiles();
     try { FS.mkdir(kDataDirectory); } catch (exists) { /* the help files made it */ }
     for (const name of Object.keys(files)) {
       FS.writeFile(kDataDirectory + '/' + name, files[name]);
