@@ -15,6 +15,7 @@
 #include "platform/screen_text.h"
 #include "platform/sdl/sdl_front_end.h"
 #include "platform/stop_running.h"
+#include "state/data_folder_lock.h"
 #include "state/handoff_block.h"
 #include "tests/driver/scratch_directory.h"
 
@@ -298,6 +299,24 @@ TEST_F(LauncherWindow, OneProgramWithoutAHandoffFileFindsItMadeAsTheDriverWould)
       << err;
   EXPECT_EQ(seen.dispatch_code, '0');  // not its code: it would stop the game
   EXPECT_EQ(Handoff().Read(10), 'C');
+}
+
+// A second window on a folder another sitting has: the message that the
+// game is open already, a key closes it, and no file of the folder is made.
+TEST_F(LauncherWindow, ASecondWindowOnAFolderInUseSaysSoAndTouchesNothing) {
+  const state::DataFolderLock first_window(dir.path());
+  bool shown = false;
+  EXPECT_EQ(Play([&](platform::Machine& machine, platform::sdl::WindowFrontEnd&) {
+              if (!platform::ScreenShows(machine.video(), "The game is open already,")) return;
+              shown = platform::ScreenShows(machine.video(), "Please carry on playing there.");
+              PushKey(SDLK_RETURN, SDL_SCANCODE_RETURN);
+            }),
+            driver::kWindowExitFailed);
+  EXPECT_TRUE(shown);
+  EXPECT_NE(err.find("the game is open already"), std::string::npos) << err;
+  EXPECT_FALSE(fs::exists(dir.path() / "korindel.dat"));
+  EXPECT_FALSE(fs::exists(dir.path() / "handoff.bin"));
+  EXPECT_FALSE(fs::exists(dir.path() / "HELP"));
 }
 
 }  // namespace
