@@ -23,14 +23,14 @@ char Upper(const common::Answer& answer) {
 }  // namespace
 
 void CottageGame::UseExtinguisher() {
-  PlayTune(machine_.random().Next() < 0.5 ? 30 : 31);
+  PlayTune(machine_.random().Next() < 0.5 ? tunes::kPuff : tunes::kOtherPuff);
   --state_.charges;
 }
 
 void CottageGame::ExtinguisherExhausted() {
   state_.extinguisher = Extinguisher::kUsedUp;
-  PlayTune(26);
-  PlayTuneInBackground(27);
+  PlayTune(tunes::kExtinguisherEmpty);
+  PlayTuneInBackground(tunes::kExtinguisherEmptyFlash);
   // The two words flash while the last tune plays.
   while (machine_.QueuedNotes() > 0) {
     screen_.WriteObject(kObjectRow, kExtinguisherName);
@@ -47,8 +47,8 @@ void CottageGame::ExtinguisherExhausted() {
 void CottageGame::Burnt() {
   screen_.graphics().SetBackground(colour::kRedBackground);
   screen_.ClearPanel();
-  PlayTune(23);
-  PlayTune(19);
+  PlayTune(tunes::kCatastrophe);
+  PlayTune(tunes::kLament);
   screen_.WriteCentred(16, kBurnt[0]);
   screen_.WriteCentred(18, kBurnt[1]);
   screen_.WriteCentred(19, kBurnt[2]);
@@ -57,13 +57,13 @@ void CottageGame::Burnt() {
 
 void CottageGame::DynamiteExplodes() {
   platform::Graphics& graphics = screen_.graphics();
-  PlayTune(23);
+  PlayTune(tunes::kCatastrophe);
   for (int i = 0; i < 20; ++i) {
     graphics.SetBackground(RandomWhole(1, 2));
     graphics.SetPalette(RandomWhole(0, 15));
     machine_.Idle();  // a moment for each flash to be seen
   }
-  PlayTune(24);
+  PlayTune(tunes::kExplosion);
   graphics.SetBackground(0);
   graphics.SetPalette(1);
   graphics.FilledBox({1, 107}, {254, 190}, colour::kBlack);
@@ -71,10 +71,10 @@ void CottageGame::DynamiteExplodes() {
   const int pieces = RandomWhole(1, 999);
   screen_.WriteCentred(18, kDynamiteExploded);
   screen_.WriteCentred(19, kHasExploded);
-  PlayTune(19);
+  PlayTune(tunes::kLament);
   screen_.WriteCentred(20, kBlownInto);
   screen_.WriteCentred(21, " " + std::to_string(pieces) + std::string(kDifferentPieces));
-  PlayTune(20);
+  PlayTune(tunes::kDifferentPieces);
   RetryQuestion();
 }
 
@@ -92,7 +92,7 @@ void CottageGame::AbortGame() {
   HideFigure();
   SaveFloor();
   screen_.ClearPanel();
-  PlayTune(25);
+  PlayTune(tunes::kAbortGame);
   screen_.WriteCentred(18, kAbortGame);
   const common::Answer answer = Ask(22, kAreYouSure, 1, "YyNn");
   if (answer.escape || Upper(answer) != 'N') common::AbortExit(run_.services().handoff());
@@ -108,7 +108,7 @@ void CottageGame::LeaveCottage(WayOut way_out) {
   platform::Graphics& graphics = screen_.graphics();
   if (way_out == WayOut::kFall) {
     state_.upstairs = false;
-    PlayTuneInBackground(23);
+    PlayTuneInBackground(tunes::kCatastrophe);
     for (int row = 5; row <= 19; ++row) {
       screen_.WriteCentred(row, kFalling);
       graphics.SetBackground(RandomWhole(0, 15));
@@ -119,10 +119,10 @@ void CottageGame::LeaveCottage(WayOut way_out) {
     graphics.SetBackground(0);
   }
   screen_.WriteCentred(3, kOutOfTheInferno);
-  PlayTuneInBackground(14);
+  PlayTuneInBackground(tunes::kOutOfTheInferno);
   TuneWait();
   screen_.WriteCentred(5, kSalvage);
-  PlayTune(15);
+  PlayTune(tunes::kSalvage);
   Pause(0.5f);
   ListSalvage();
   if (!state_.Taken(Item::kEnvelope)) {
@@ -145,21 +145,21 @@ void CottageGame::ListSalvage() {
   if (!state_.Taken(Item::kDiary) && !state_.Taken(Item::kEnvelope) &&
       !state_.Taken(Item::kCandle)) {
     row += 2;
-    PlayTuneInBackground(29);
+    PlayTuneInBackground(tunes::kNothingAtAll);
     screen_.WriteCentred(row, kNothingAtAll);
     TuneWait();
   }
   if (state_.Taken(Item::kCandle)) {
     row += 2;
-    PlayTuneInBackground(28);
+    PlayTuneInBackground(tunes::kWontOpen);
     screen_.WriteCentred(row, kCandleListed);
     TuneWait();
     row += 1;
     screen_.WriteCentred(row, kNoUseAtAll);
-    PlayTune(31);
+    PlayTune(tunes::kOtherPuff);
   }
   if (state_.Taken(Item::kEnvelope)) {
-    PlayTuneInBackground(16);
+    PlayTuneInBackground(tunes::kEnvelopeSalvaged);
     constexpr std::array<int, 5> kGaps = {2, 1, 1, 2, 2};
     for (std::size_t i = 0; i < kEnvelopeListed.size(); ++i) {
       row += kGaps[i];
@@ -169,13 +169,13 @@ void CottageGame::ListSalvage() {
   }
   if (state_.Taken(Item::kDiary)) {
     row += 2;
-    PlayTuneInBackground(17);
+    PlayTuneInBackground(tunes::kDiarySalvaged);
     screen_.WriteCentred(row, kDiaryListed);
     TuneWait();
     if (state_.Taken(Item::kEnvelope)) {
       row += 2;
       screen_.WriteCentred(row, kOpenItUp);
-      PlayTune(18);
+      PlayTune(tunes::kOpenItUp);
     }
   }
 }

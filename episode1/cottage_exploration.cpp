@@ -2,10 +2,10 @@
 // stairs and the spreading fire.
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
 #include "episode1/cottage_colours.h"
 #include "episode1/cottage_game.h"
+#include "episode1/cottage_spots.h"
 #include "episode1/cottage_tunes.h"
 #include "episode1/fire_clock.h"
 #include "episode1/floor_plans.h"
@@ -26,30 +26,34 @@ constexpr int kStoreDownstairsIn = 1;
 constexpr int kStoreUpstairsIn = 2;
 constexpr int kStoreDownstairsOut = 3;
 constexpr int kStoreUpstairsOut = 4;
-constexpr platform::Point kFrontDoor{230, 75};
-constexpr platform::Point kToiletPoint{181, 40};
 
-// The points a move reads before it is made: walls are whatever is black.
+// The points a move reads before it is made, from the box's top-left
+// corner: walls are whatever is black.
 struct ProbeLines {
-  std::array<int, 3> across;  // three columns or rows, from the figure
+  std::array<int, 3> across;  // three columns or rows
   int from;                   // the span of rows or columns they cross
   int to;
   bool columns_span;  // the span runs across columns (left and right)
 };
 
-ProbeLines ProbesFor(Facing facing, int x, int y) {
+constexpr ProbeLines kProbesLeft{{0, 2, 5}, -6, -2, true};
+constexpr ProbeLines kProbesRight{{0, 2, 5}, 12, 17, true};
+constexpr ProbeLines kProbesUp{{0, 5, 11}, -6, -2, false};
+constexpr ProbeLines kProbesDown{{0, 5, 11}, 10, 15, false};
+
+ProbeLines ProbesFor(Facing facing) {
   switch (facing) {
     case Facing::kLeft:
-      return {{y, y + 2, y + 5}, x - 6, x - 2, true};
+      return kProbesLeft;
     case Facing::kRight:
-      return {{y, y + 2, y + 5}, x + 12, x + 17, true};
+      return kProbesRight;
     case Facing::kUp:
-      return {{x, x + 5, x + 11}, y - 6, y - 2, false};
+      return kProbesUp;
     case Facing::kDown:
     case Facing::kNone:
       break;
   }
-  return {{x, x + 5, x + 11}, y + 10, y + 15, false};
+  return kProbesDown;
 }
 
 // One step of 5 pixels and the two images of the direction, with its
@@ -159,17 +163,14 @@ std::optional<WayOut> CottageGame::ExplorationPass(std::optional<platform::KeyPr
 
 bool CottageGame::FireStep() {
   state_.fire_due_s = NextFireDue(state_.fire_due_s, state_.fire_interval_s);
-  state_.fire_x = std::clamp(state_.fire_x + RandomWhole(1, 16) - 8, 8, 247);
-  state_.fire_y = std::clamp(state_.fire_y + RandomWhole(1, 16) - 8, 8, 100);
+  state_.fire_x = std::clamp(state_.fire_x + RandomWhole(1, 16) - 8, kFireLeast.x, kFireMost.x);
+  state_.fire_y = std::clamp(state_.fire_y + RandomWhole(1, 16) - 8, kFireLeast.y, kFireMost.y);
   platform::Graphics& graphics = screen_.graphics();
   graphics.Circle({state_.fire_x, state_.fire_y}, kFlameRadius, kMagenta);
   if (state_.charges == 0 && !state_.exhaustion_shown) ExtinguisherExhausted();
-  if (state_.upstairs && std::abs(state_.fire_x - kToiletPoint.x) < 5 &&
-      std::abs(state_.fire_y - kToiletPoint.y) < 5) {
-    DynamiteExplodes();
-  }
-  // The one point that feels the heat: 4 left of and 4 below the box's corner.
-  const bool contact = graphics.ReadPoint({state_.figure_x - 4, state_.figure_y + 4}) == kMagenta;
+  if (state_.upstairs && kToiletSpot.Holds({state_.fire_x, state_.fire_y})) DynamiteExplodes();
+  const bool contact = graphics.ReadPoint({state_.figure_x + kHeatPoint.x,
+                                           state_.figure_y + kHeatPoint.y}) == kMagenta;
   if (!contact) return false;
   if (state_.extinguisher != Extinguisher::kCarried) Burnt();
   UseExtinguisher();
@@ -178,31 +179,28 @@ bool CottageGame::FireStep() {
 
 void CottageGame::UncleTrigger() {
   if (state_.upstairs || state_.met_uncle) return;
-  const platform::Point uncle = kHidingPlaceTable[place::kDyingMan - 1].point;
-  if (std::abs(uncle.x - state_.figure_x - 8) < 28 &&
-      std::abs(uncle.y - state_.figure_y - 12) < 26) {
+  const Spot uncle{kHidingPlaceTable[place::kDyingMan - 1].point, kUncleReach};
+  if (uncle.Holds({state_.figure_x + kFigureToUncle.x, state_.figure_y + kFigureToUncle.y})) {
     UncleScene();
   }
 }
 
 bool CottageGame::TakeStairs() {
-  const int stairs_x = state_.upstairs ? 105 : 160;
-  if (std::abs(stairs_x - state_.figure_x) >= 5 || std::abs(92 - state_.figure_y) >= 10) {
-    return false;
-  }
+  const Spot& stairs = state_.upstairs ? kStairsUpstairs : kStairsDownstairs;
+  if (!stairs.Holds({state_.figure_x, state_.figure_y})) return false;
   HideFigure();
-  state_.room = 0;
+  state_.room = Room::kHallOrLanding;
   machine_.Play(kStairsMusic);
   SaveFloor();
   state_.upstairs = !state_.upstairs;
   if (state_.upstairs && !state_.upstairs_drawn) DrawUpstairsPlan();
   RestoreFloor();
   if (state_.upstairs) {
-    state_.figure_x -= 60;
+    state_.figure_x -= kClimbShiftX;
     ShowFigure(Footprint::kLeftA);
     state_.steps.left = 1;
   } else {
-    state_.figure_x += 60;
+    state_.figure_x += kClimbShiftX;
     ShowFigure(Footprint::kRightA);
     state_.steps.right = 1;
   }
@@ -210,13 +208,15 @@ bool CottageGame::TakeStairs() {
 }
 
 bool CottageGame::AnyProbeBlack(Facing facing) const {
-  const ProbeLines probes = ProbesFor(facing, state_.figure_x, state_.figure_y);
+  const ProbeLines probes = ProbesFor(facing);
   const platform::Graphics& graphics = run_.services().machine().graphics();
   for (const int line : probes.across) {
     for (int along = probes.from; along <= probes.to; ++along) {
-      const platform::Point p =
+      const platform::Point offset =
           probes.columns_span ? platform::Point{along, line} : platform::Point{line, along};
-      if (graphics.ReadPoint(p) == kBlack) return true;
+      if (graphics.ReadPoint({state_.figure_x + offset.x, state_.figure_y + offset.y}) == kBlack) {
+        return true;
+      }
     }
   }
   return false;
@@ -235,23 +235,28 @@ std::optional<WayOut> CottageGame::Move(Facing facing) {
   state_.figure_y += stepping.dy;
   ShowFigure(*stepping.counter == 0 ? stepping.image_a : stepping.image_b);
   *stepping.counter = 1 - *stepping.counter;
-  const int x = state_.figure_x, y = state_.figure_y;
+  const platform::Point at{state_.figure_x, state_.figure_y};
   if (facing == Facing::kRight) {
-    if (x > 150 && x < 166 && y > 3 && y < 21) return WayOut::kFall;
-    if (x > 235) return WayOut::kFrontDoor;
+    if (kFallBox.Holds(at)) return WayOut::kFall;
+    if (at.x > kFrontDoorExitX) return WayOut::kFrontDoor;
   }
-  if (facing == Facing::kUp && y < 5) return WayOut::kWindow;
+  if (facing == Facing::kUp && at.y < kWindowExitY) return WayOut::kWindow;
   return std::nullopt;
 }
 
 void CottageGame::DetectRoom() {
   const int x = state_.figure_x, y = state_.figure_y;
-  const bool upper = y<65, lower = y> 64;
-  int room = 0;
-  if (upper && x < 166) room = 1;
-  if (upper && x > 165) room = 2;
-  if (lower && x < 71) room = 3;
-  if (state_.upstairs && room > 0) room += 3;
+  const bool upstairs = state_.upstairs;
+  Room room = Room::kHallOrLanding;
+  if (y < kHallTopY) {
+    if (x < kKitchenLeftX) {
+      room = upstairs ? Room::kBedroom : Room::kLivingRoom;
+    } else {
+      room = upstairs ? Room::kBathroom : Room::kKitchen;
+    }
+  } else if (x < kStoreroomRightX) {
+    room = upstairs ? Room::kBoxRoom : Room::kStoreroom;
+  }
   state_.room = room;
 }
 

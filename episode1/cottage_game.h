@@ -8,6 +8,7 @@
 #include "common/chapter_run.h"
 #include "episode1/cottage_screen.h"
 #include "episode1/cottage_state.h"
+#include "episode1/cottage_tunes.h"
 #include "episode1/diary_text.h"
 #include "episode1/footprints.h"
 #include "platform/keyboard.h"
@@ -102,8 +103,8 @@ class CottageGame {
   void ShowDiaryPage(std::span<const std::string_view> page);
 
   // Sound and music.
-  void PlayTune(int number);
-  void PlayTuneInBackground(int number);
+  void PlayTune(const Tune& tune);
+  void PlayTuneInBackground(const Tune& tune);
   void TuneWait();
   void SoundScale(int step_hz, int notes);
   void Pause(float seconds);

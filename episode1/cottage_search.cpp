@@ -1,11 +1,11 @@
 // Searching the cottage: where things are hidden, and Examine, Open and Take.
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <initializer_list>
 #include <string>
 
 #include "episode1/cottage_game.h"
+#include "episode1/cottage_spots.h"
 #include "episode1/cottage_tunes.h"
 #include "episode1/hiding_places.h"
 #include "episode1/story_texts.h"
@@ -23,10 +23,6 @@ bool IsOneOf(int value, std::initializer_list<int> values) {
     if (v == value) return true;
   }
   return false;
-}
-
-bool Near(int value, int centre, int within) {
-  return std::abs(value - centre) < within;
 }
 
 std::string_view ItemName(Item item) {
@@ -72,30 +68,11 @@ std::string_view CottageGame::PlaceName(int place_number) const {
 
 bool CottageGame::ExamineRefused(int p) const {
   const Facing facing = state_.facing;
-  if (!state_.upstairs) {
-    if (p == place::kClock && facing != Facing::kDown) return true;
-    if (p == place::kChest && facing != Facing::kUp) return true;
-    switch (state_.room) {
-      case 1:
-        return p > 6;
-      case 2:
-        return p < 7 || p > 10;
-      case 3:
-        return p < 11;
-      default:
-        return p != place::kDoor;
-    }
-  }
-  switch (state_.room) {
-    case 4:
-      return p > 21;
-    case 5:
-      return p < 22 || p > 24;
-    case 6:
-      return p < 25;
-    default:
-      return true;
-  }
+  if (p == place::kClock && facing != Facing::kDown) return true;
+  if (p == place::kChest && facing != Facing::kUp) return true;
+  // The storeroom door is examined from the hall as well as from inside.
+  if (p == place::kDoor && state_.room == Room::kHallOrLanding) return false;
+  return kHidingPlaceTable[static_cast<std::size_t>(p - 1)].room != state_.room;
 }
 
 void CottageGame::Examine() {
@@ -125,7 +102,7 @@ void CottageGame::Examine() {
         if (state_.PlaceOf(item) != best || state_.Taken(item)) continue;
         screen_.WriteObject(kObjectRow, ItemName(item));
         state_.found_item = item;
-        if (item == Item::kDiary) PlayTuneInBackground(22);
+        if (item == Item::kDiary) PlayTuneInBackground(tunes::kDiarySpotted);
       }
     }
     TuneWait();
@@ -185,7 +162,7 @@ void CottageGame::Open() {
       search = true;
     } else if (state_.examined) {
       screen_.WriteObject(kObjectRow, kWontOpen);
-      PlayTune(28);
+      PlayTune(tunes::kWontOpen);
       Pause(1);
       screen_.ClearObjectLine(kObjectRow);
     }
@@ -235,10 +212,10 @@ void CottageGame::WardrobeNote() {
 }
 
 void CottageGame::OpenDoorsAndCabinet() {
-  const int x = state_.figure_x, y = state_.figure_y;
+  const platform::Point at{state_.figure_x, state_.figure_y};
   OpenedDoors& doors = state_.doors;
   if (!state_.upstairs) {
-    if (!doors.window && Near(x, 91, 20) && Near(y, 6, 10)) OpenDoor(kWindowOpening, doors.window);
+    if (!doors.window && kWindowSpot.Holds(at)) OpenDoor(kWindowOpening, doors.window);
     if (state_.examined && state_.place == place::kCabinet &&
         state_.extinguisher == Extinguisher::kNotFound) {
       ShowFound(kExtinguisherName, place::kCabinet);
@@ -250,28 +227,28 @@ void CottageGame::OpenDoorsAndCabinet() {
     } else if (state_.extinguisher != Extinguisher::kCarried) {
       state_.extinguisher = Extinguisher::kNotFound;
     }
-    if (!doors.kitchen && Near(x, 216, 10) && Near(y, 64, 10)) {
+    if (!doors.kitchen && kKitchenDoor.Holds(at)) {
       OpenDoor(kKitchenDoorOpening, doors.kitchen);
-    } else if (!doors.living_room && Near(x, 146, 10) && Near(y, 64, 10)) {
+    } else if (!doors.living_room && kLivingRoomDoor.Holds(at)) {
       OpenDoor(kLivingRoomDoorOpening, doors.living_room);
     }
-    if (!doors.storeroom && !state_.door_blocked && Near(x, 74, 10) && Near(y, 96, 10)) {
+    if (!doors.storeroom && !state_.door_blocked && kStoreroomDoor.Holds(at)) {
       OpenDoor(kStoreroomDoorOpening, doors.storeroom);
       MovePlaceOfDoor();
     }
     return;
   }
-  if (!doors.bathroom && Near(x, 220, 10) && Near(y, 68, 10)) {
+  if (!doors.bathroom && kBathroomDoor.Holds(at)) {
     OpenDoor(kBathroomDoorOpening, doors.bathroom);
-  } else if (!doors.bedroom && Near(x, 140, 10) && Near(y, 66, 10)) {
+  } else if (!doors.bedroom && kBedroomDoor.Holds(at)) {
     OpenDoor(kBedroomDoorOpening, doors.bedroom);
-  } else if (!doors.box_room && Near(x, 72, 10) && Near(y, 96, 10)) {
+  } else if (!doors.box_room && kBoxRoomDoor.Holds(at)) {
     OpenDoor(kBoxRoomDoorOpening, doors.box_room);
   }
 }
 
 void CottageGame::OpenDoor(std::span<const DrawnPath> drawing, bool& opened) {
-  PlayTune(4);
+  PlayTune(tunes::kDoorOpens);
   screen_.DrawPaths(drawing);
   opened = true;
   TuneWait();
@@ -297,14 +274,14 @@ void CottageGame::Take() {
   if (p == place::kCabinet && state_.extinguisher == Extinguisher::kShownInCabinet) {
     state_.extinguisher = Extinguisher::kCarried;
     state_.examined = false;
-    PlayTune(13);
+    PlayTune(tunes::kExtinguisherTaken);
     return;
   }
   if (p == place::kWardrobe && state_.note_found) {
     screen_.WriteLocation(kLocationRow, kNoteName);
     screen_.WriteObject(kObjectRow, kNoteFirstLine);
     screen_.WriteObject(kSecondObjectRow, kNoteSecondLine);
-    PlayTune(5);
+    PlayTune(tunes::kWardrobeNote);
     screen_.ClearLocationLine();
     screen_.ClearObjectLine(kObjectRow);
     screen_.ClearObjectLine(kSecondObjectRow);
@@ -315,7 +292,7 @@ void CottageGame::Take() {
   if (p == place::kPainting && state_.key_state == KeyState::kSeenInSafe && state_.safe_shown) {
     state_.key_state = KeyState::kTaken;
     state_.Take(Item::kKey);
-    PlayTune(21);
+    PlayTune(tunes::kKeyTaken);
     return;
   }
   if (state_.found_item == Item::kNone) {
@@ -327,8 +304,9 @@ void CottageGame::Take() {
     }
   } else {
     state_.Take(state_.found_item);
-    constexpr std::array<int, kHiddenItems> kTakenTunes = {9, 11, 12};
-    PlayTune(kTakenTunes[static_cast<std::size_t>(static_cast<int>(state_.found_item) - 1)]);
+    constexpr std::array<const Tune*, kHiddenItems> kTakenTunes = {
+        &tunes::kDiaryTaken, &tunes::kEnvelopeTaken, &tunes::kCandleTaken};
+    PlayTune(*kTakenTunes[static_cast<std::size_t>(static_cast<int>(state_.found_item) - 1)]);
     if (p == place::kDoor) {
       state_.door_blocked = false;
       MovePlaceOfDoor();

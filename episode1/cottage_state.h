@@ -11,6 +11,18 @@ namespace korindel::episode1 {
 // The direction of the last arrow key, accepted or refused.
 enum class Facing { kNone = 0, kLeft = 1, kRight = 2, kUp = 3, kDown = 4 };
 
+// The room the footprints stand in; outside every room they are in the
+// hall downstairs or on the landing upstairs.
+enum class Room {
+  kHallOrLanding,
+  kLivingRoom,
+  kKitchen,
+  kStoreroom,
+  kBedroom,
+  kBathroom,
+  kBoxRoom
+};
+
 // The fire extinguisher in the kitchen cabinet.
 enum class Extinguisher { kNotFound, kShownInCabinet, kCarried, kUsedUp };
 
@@ -58,7 +70,7 @@ struct CottageState {
   Facing facing = Facing::kNone;
   StepCounters steps;
   platform::Image background;  // what lies under the footprints' box
-  int room = 0;                // 0 hall or landing, 1 to 6 the rooms
+  Room room = Room::kHallOrLanding;
 
   // The fire.
   int fire_x = 0;

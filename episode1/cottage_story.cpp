@@ -52,17 +52,17 @@ void CottageGame::Opening() {
     routines.PrintAt(8 + i, 28, kTitleBox[static_cast<std::size_t>(i)], kBlackOnBrown);
   }
   routines.PrintAt(11, 32, kTitle, kBlackOnBrown);
-  PlayTune(1);
-  PlayTune(1);
+  PlayTune(tunes::kTitle);
+  PlayTune(tunes::kTitle);
   PlaceItems();
   machine_.Play(kOpeningMusic);
-  PlayTune(3);
+  PlayTune(tunes::kWalkToTheCottage);
   for (std::size_t i = 0; i < kWalkToTheCottage.size(); ++i) {
     routines.PrintAt(13 + static_cast<int>(i), 24, kWalkToTheCottage[i], kBlackOnBrown);
   }
   routines.PrintAt(19, 24, kInvestigate, kBlackOnBrown);
   TuneWait();
-  PlayTune(3);
+  PlayTune(tunes::kWalkToTheCottage);
   PrepareCottage();
 }
 
@@ -72,18 +72,18 @@ void CottageGame::UncleScene() {
   screen_.ClearMessages();
   screen_.WriteCentred(23, kUncleLying);
   screen_.WriteCentred(24, kOnTheFloor);
-  PlayTune(6);
+  PlayTune(tunes::kUncle);
   screen_.WriteCentred(24, std::string(16, ' '));
   screen_.WriteCentred(24, kDying);
-  PlayTune(6);
+  PlayTune(tunes::kUncle);
   screen_.ClearMessages();
   screen_.WriteCentred(23, kBeckons);
-  PlayTune(6);
+  PlayTune(tunes::kUncle);
   screen_.WriteCentred(24, kLeanOver);
-  PlayTune(6);
+  PlayTune(tunes::kUncle);
   screen_.WriteCentred(24, std::string(19, ' '));
   screen_.WriteCentred(24, kSpeaks);
-  PlayTune(7);
+  PlayTune(tunes::kHeSpeaks);
   screen_.ClearMessages();
   screen_.WriteAt(23, 8, kMustFind);
   platform::Graphics& graphics = screen_.graphics();
@@ -97,7 +97,7 @@ void CottageGame::UncleScene() {
   }
   graphics.SetBackground(0);
   screen_.WriteCentred(24, state_.hint);
-  PlayTune(8);
+  PlayTune(tunes::kAfterTheHint);
   screen_.ClearMessages();
   screen_.WriteCentred(24, kCommands);
   graphics.SetPalette(1);
@@ -105,24 +105,24 @@ void CottageGame::UncleScene() {
 
 void CottageGame::ReadDiary() {
   machine_.Play(kBackgroundMusic);
-  PlayTune(1);
+  PlayTune(tunes::kTitle);
   screen_.WriteCentred(3, DiaryDateLine(today_));
   ShowDiaryPage(kDiaryPages[0]);
   PressEnter();
-  PlayTune(1);
+  PlayTune(tunes::kTitle);
   ShowDiaryPage(kDiaryPages[1]);
   PressEnter();
-  PlayTune(7);
+  PlayTune(tunes::kHeSpeaks);
   ShowDiaryPage(kDiaryPages[2]);
   PressEnter();
-  PlayTune(19);
+  PlayTune(tunes::kLament);
   ShowDiaryPage(kDiaryPages[3]);
   TuneWait();
   screen_.WriteAt(23, 19, kFinalPrompt);
   const common::Answer answer = AnswerAt(23, 19 + static_cast<int>(kFinalPrompt.size()), 1, "YyNn");
   if (answer.escape) common::AbortExit(run_.services().handoff());
   const bool carry_on = answer.text != "N" && answer.text != "n";
-  PlayTune(carry_on ? 10 : 2);
+  PlayTune(carry_on ? tunes::kOnToChapterTwo : tunes::kStayBehind);
   run_.HandOnTo(carry_on);
   screen_.ClearView();
   run_.SaveResults(player_, [](state::PlayerRecord& record) {
@@ -144,15 +144,15 @@ void CottageGame::PressEnter() {
   screen_.graphics().FilledBox({0, 0}, {256, 192}, colour::kBlack);
 }
 
-void CottageGame::PlayTune(int number) {
-  for (const std::string_view macro : kCottageTunes[static_cast<std::size_t>(number - 1)].strings) {
+void CottageGame::PlayTune(const Tune& tune) {
+  for (const std::string_view macro : tune.strings) {
     if (!macro.empty()) machine_.Play(macro);
   }
 }
 
-void CottageGame::PlayTuneInBackground(int number) {
+void CottageGame::PlayTuneInBackground(const Tune& tune) {
   machine_.Play(kBackgroundMusic);
-  PlayTune(number);
+  PlayTune(tune);
 }
 
 void CottageGame::TuneWait() {
