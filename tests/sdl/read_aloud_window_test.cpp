@@ -155,6 +155,7 @@ TEST_F(ReadAloudWindow, ChapterThreesBriefingIsHeardPageByPage) {
   place.open_window = platform::sdl::OpenSdlWindow;
   place.program = driver::RunningProgram();
   place.environment = [](const char*) -> const char* { return nullptr; };
+  place.open_window = platform::sdl::OpenSdlWindow;
   place.window_opened = [&](platform::sdl::WindowFrontEnd& front_end) {
     front_end.set_keys_wanted([&](platform::Machine& machine) {
       const bool page = platform::ScreenShows(machine.video(), "Press <RETURN> to continue");
