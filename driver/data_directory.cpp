@@ -196,6 +196,7 @@ std::string CopyHelpFiles(const fs::path& directory, const std::vector<fs::path>
         return std::string("cannot make the help folder ") + kHelpFolder + ": " +
                std::strerror(errno);
       }
+      ::chmod(target.c_str(), 0700);  // as every folder the game makes, whatever the umask
     }
     state::PosixFolderFiles folder(target);
     CopyNotes notes = ReadCopyNotes(target);

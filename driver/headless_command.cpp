@@ -124,6 +124,8 @@ int RunHeadlessCommand(const std::vector<std::string_view>& args, const ProgramR
     return kExitUsage;
   }
   // One sitting per data folder, scripts included: held until the run ends.
+  // (A run that sets its folder up through SetUpDataFolder has the lock
+  // from there instead: a second lock of one process on one folder fails.)
   const state::DataFolderLock lock(options.settings.data_directory);
   if (lock.outcome() == state::DataFolderLock::Outcome::kTakenElsewhere) {
     output.err("korindel-play: " + options.settings.data_directory.string() + ": " +

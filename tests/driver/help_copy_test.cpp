@@ -104,17 +104,19 @@ mode_t ModeOf(const fs::path& path) {
 
 TEST(DataFolderSetUp, EveryFolderTheGameMakesIsTheOwnersAloneWhateverTheUmask) {
   tiny::ScratchDirectory scratch;
+  fs::create_directories(scratch.path() / "shipped" / "HELP");
+  scratch.Write("shipped/HELP/KORINDEL.HLP", kInstalled);
   const fs::path home = scratch.path() / "home";
   fs::create_directory(home);
   ::chmod(home.c_str(), 0755);
+  const fs::path data = home / ".local" / "share" / "korindel";
   for (const mode_t umask : {0000, 0022, 0777}) {
     fs::remove_all(home / ".local");
     const mode_t before = ::umask(umask);
-    const std::string problem = MakeDataDirectory(home / ".local" / "share" / "korindel");
+    const DataFolderSitting sitting = SetUpDataFolder(data, {scratch.path() / "shipped"});
     ::umask(before);
-    ASSERT_EQ(problem, "");
-    for (const fs::path& made :
-         {home / ".local", home / ".local/share", home / ".local/share/korindel"}) {
+    ASSERT_EQ(sitting.readiness, DataFolderSitting::Readiness::kReady) << sitting.problem;
+    for (const fs::path& made : {home / ".local", home / ".local/share", data, data / "HELP"}) {
       EXPECT_EQ(ModeOf(made), 0700u) << made << " with umask " << umask;
     }
   }
