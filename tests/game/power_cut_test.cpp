@@ -17,13 +17,14 @@ using testing::PowerCutDisk;
 constexpr const char* kFile = state::PlayerFile::kFileName;
 constexpr std::size_t kRecord = state::PlayerRecord::kSize;
 
-// Fourteen children before: the new player's record lies at offset 504,
-// across the first two 512-byte sectors of the disk.
-PowerCutDisk::Bytes FourteenPlayers() {
+// The children who played before. With 14, the new player's record lies
+// at offset 504, across the first two 512-byte sectors of the disk; with
+// 120, every save writes nine sectors, each of which a cut may tear off.
+PowerCutDisk::Bytes PlayersBefore(int count) {
   PowerCutDisk::Bytes bytes;
-  for (int k = 1; k <= 14; ++k) {
+  for (int k = 1; k <= count; ++k) {
     char name[8];
-    std::snprintf(name, sizeof name, "Pat%02d", k);
+    std::snprintf(name, sizeof name, "Pat%03d", k);
     const auto record = state::PlayerRecord::Fresh(name, 2, 10, 'F');
     bytes.insert(bytes.end(), record.bytes().begin(), record.bytes().end());
   }
@@ -64,14 +65,16 @@ bool TheNextSittingPlays(const PowerCutDisk::Folder& folder) {
   }
 }
 
-TEST(PowerCut, EveryRecordIsOldOrNewAfterACutAtAnyMomentOfTheGamesSaves) {
+class PowerCut : public ::testing::TestWithParam<int> {};
+
+TEST_P(PowerCut, EveryRecordIsOldOrNewAfterACutAtAnyMomentOfTheGamesSaves) {
   Journey journey;
   PowerCutDisk disk;
-  disk.Preload(kFile, FourteenPlayers());
+  disk.Preload(kFile, PlayersBefore(GetParam()));
   testing::ToldDisk drive(disk);
   journey.player_disk = &drive;
 
-  // Tom signs up (record 15) and plays the four chapters, each one saved.
+  // Tom signs up (the next record) and plays the four chapters, each one saved.
   auto result =
       journey.Play(SignUp("Tom", 9, "b") + UntilTheNextProgram('1'), SwitchedOnBlock(), 9 * 3600.0);
   Block block = result.report.handoff;
@@ -115,9 +118,13 @@ TEST(PowerCut, EveryRecordIsOldOrNewAfterACutAtAnyMomentOfTheGamesSaves) {
   RecordProperty("crash_points", disk.steps() + 1);
   RecordProperty("states_tried", states_tried);
   RecordProperty("states_kept", states_kept);
-  std::printf("power cuts: %d moments, %d disk states tried, %d kept every record\n",
-              disk.steps() + 1, states_tried, states_kept);
+  std::printf(
+      "power cuts after %d players: %d moments, %d disk states tried, %d kept every record\n",
+      GetParam(), disk.steps() + 1, states_tried, states_kept);
 }
+
+INSTANTIATE_TEST_SUITE_P(Folders, PowerCut, ::testing::Values(14, 120),
+                         [](const auto& test) { return std::to_string(test.param) + "_before"; });
 
 }  // namespace
 }  // namespace korindel::game
