@@ -1,129 +1,123 @@
 #include "launcher/field_editor.h"
 
-#include "platform/keyboard.h"
+#include <string>
+
+#include "launcher/field_keys.h"
 
 namespace korindel::launcher {
 namespace {
 
-constexpr int kEndOfField = 13;
+// Where the field is drawn: the row and the column of its first cell.
+class FieldView {
+ public:
+  explicit FieldView(platform::TextOutput& text)
+      : text_(text), row_(text.cursor_row()), start_(text.cursor_column()) {}
+
+  void CursorTo(int cell) { text_.Locate(row_, start_ + cell - 1); }
+
+  // The whole field from its first cell, the cursor back at its position.
+  void Redraw(const FieldText& field) {
+    CursorTo(1);
+    text_.Print(field.text());
+    CursorTo(field.position());
+  }
+
+  void Blank(int cell) {
+    CursorTo(cell);
+    text_.Print(" ");
+    CursorTo(cell);
+  }
+
+  void Blank(const FieldText& field) {
+    CursorTo(1);
+    text_.Print(std::string(static_cast<std::size_t>(field.width()), ' '));
+    CursorTo(1);
+  }
+
+  // The typed character at the cursor, which then goes where the field says.
+  void Typed(char typed, const FieldText& field) {
+    text_.Print({&typed, 1});
+    CursorTo(field.position());
+  }
+
+ private:
+  platform::TextOutput& text_;
+  int row_;
+  int start_;
+};
 
 }  // namespace
 
 EditedField FieldEditor::Edit(int width, std::string_view default_text) {
-  if (width < 1) width = 1;
-  const std::size_t cells = static_cast<std::size_t>(width);
-  std::string buffer = (std::string(default_text) + std::string(cells, ' ')).substr(0, cells);
+  FieldText field(width, default_text);
   FieldExit exit;
-  int position = 1;
-  bool insert = false;
-  bool first_key_taken = false;
 
   text_.Colour(0, 3);  // black on cyan
-  const int row = text_.cursor_row();
-  const int start = text_.cursor_column();
-  auto cursor_to = [&](int cell) { text_.Locate(row, start + cell - 1); };
-  auto redraw = [&] {
-    cursor_to(1);
-    text_.Print(buffer);
-    cursor_to(position);
-  };
-  redraw();
+  FieldView view(text_);
+  view.Redraw(field);
   text_.ShowCursor(true);
 
-  for (int last_key = 0; last_key != kEndOfField;) {
+  for (bool leave = false; !leave;) {
     const platform::KeyPress key = machine_.ReadKey();
-    last_key = key.character;
-    const auto index = static_cast<std::size_t>(position - 1);
-    if (key.extended()) {
-      switch (key.scan) {
-        case platform::scan::kF1:
-          if (help_) help_();
-          last_key = 0;
-          break;
-        case platform::scan::kUp:
-          exit.up = true;
-          last_key = kEndOfField;
-          break;
-        case platform::scan::kDown:
-          exit.down = true;
-          last_key = kEndOfField;
-          break;
-        case platform::scan::kHome:
-          exit.home = true;
-          last_key = kEndOfField;
-          break;
-        case platform::scan::kEnd:
-          exit.end = true;
-          last_key = kEndOfField;
-          break;
-        case platform::scan::kRight:
-          if (position < width) cursor_to(++position);
-          last_key = 4;
-          break;
-        case platform::scan::kLeft:
-          if (position > 1) cursor_to(--position);
-          last_key = 19;
-          break;
-        case platform::scan::kDelete:
-          buffer.erase(index, 1);
-          buffer += ' ';
-          redraw();
-          last_key = 7;
-          break;
-        case platform::scan::kInsert:
-          insert = !insert;
-          last_key = 22;
-          break;
-        default:
-          last_key = 0;
-          break;
-      }
-      continue;
-    }
-    if (key.character == 27) {
-      exit.escape = true;
-      last_key = kEndOfField;
-    } else if (key.character == 8) {
-      if (position > 1) {
-        --position;
-        buffer[index - 1] = ' ';
-        cursor_to(position);
-        text_.Print(" ");
-        cursor_to(position);
-      } else {
-        machine_.Beep();
-      }
-    } else if (key.character >= 32) {
-      const char typed = static_cast<char>(key.character);
-      if (!insert) {
-        if (position == 1 && !first_key_taken) {
-          buffer.assign(cells, ' ');
-          redraw();
+    const FieldKeyRule rule = RuleFor(key);
+    switch (rule.does) {
+      case FieldKey::kNothing:
+        break;
+      case FieldKey::kHelp:
+        if (help_) help_();
+        break;
+      case FieldKey::kLeave:
+        if (rule.flag != nullptr) exit.*rule.flag = true;
+        leave = true;
+        break;
+      case FieldKey::kRight:
+        if (field.MoveRight()) view.CursorTo(field.position());
+        break;
+      case FieldKey::kLeft:
+        if (field.MoveLeft()) view.CursorTo(field.position());
+        break;
+      case FieldKey::kDelete:
+        field.Delete();
+        view.Redraw(field);
+        break;
+      case FieldKey::kToggleInsert:
+        field.ToggleInsert();
+        break;
+      case FieldKey::kBackspace:
+        if (field.Backspace()) {
+          view.Blank(field.position());
+        } else {
+          machine_.Beep();
         }
-        first_key_taken = true;
-        buffer[index] = typed;
-        text_.Print({&typed, 1});
-        if (position < width) {
-          ++position;
+        break;
+      case FieldKey::kType: {
+        const char typed = static_cast<char>(key.character);
+        switch (field.Type(typed)) {
+          case FieldText::Typing::kRefused:
+            machine_.Beep();
+            break;
+          case FieldText::Typing::kInserted:
+            view.Redraw(field);
+            break;
+          case FieldText::Typing::kOverwroteTheDefault:
+            view.Blank(field);
+            view.Typed(typed, field);
+            break;
+          case FieldText::Typing::kOverwritten:
+            view.Typed(typed, field);
+            break;
         }
-        cursor_to(position);
-      } else if (position < width) {
-        buffer.insert(index, 1, typed);
-        buffer.resize(cells);
-        ++position;
-        redraw();
-      } else {
-        machine_.Beep();
+        break;
       }
     }
   }
 
-  if (exit.escape) buffer.assign(cells, ' ');
+  if (exit.escape) field.Clear();
   text_.ShowCursor(false);
-  cursor_to(1);
-  text_.Print(buffer);
+  view.CursorTo(1);
+  text_.Print(field.text());
   text_.Colour(7, 0);
-  return {buffer, exit};
+  return {field.text(), exit};
 }
 
 }  // namespace korindel::launcher

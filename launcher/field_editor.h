@@ -4,19 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "launcher/field_keys.h"
 #include "platform/machine.h"
 #include "platform/text_output.h"
 
 namespace korindel::launcher {
-
-// How a field was left, besides Enter: the keys the caller may look at.
-struct FieldExit {
-  bool escape = false;
-  bool up = false;
-  bool down = false;
-  bool home = false;
-  bool end = false;
-};
 
 struct EditedField {
   std::string text;  // exactly the field's width, trailing spaces included
@@ -26,7 +18,7 @@ struct EditedField {
 // The launcher's one-line entry field, edited in place at the cursor: a
 // default the first printable key clears, overwrite and insert, Backspace,
 // Del, Left and Right; F1 asks for help; Enter, Up, Down, Home, End and ESC
-// end it.
+// end it. What each key does is in field_keys.h; this draws it.
 class FieldEditor {
  public:
   FieldEditor(platform::Machine& machine, platform::TextOutput& text, std::function<void()> help)

@@ -61,6 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "abc",
                   {Extended(scan::kRight), Extended(scan::kLeft), Key('Z'), Enter()},
                   "Z    "},
+        FieldCase{"AKeyAwayFromTheFirstCellKeepsTheDefault",
+                  5,
+                  "abc",
+                  {Extended(scan::kRight), Key('Z'), Enter()},
+                  "aZc  "},
         FieldCase{"TypingPastTheEndOverwritesTheLastCell", 10, "",
                   Then(Typed("abcdefghijkl"), {Enter()}), "abcdefghil"},
         FieldCase{
