@@ -1,10 +1,13 @@
 #include "state/player_file_snapshot.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <system_error>
 
 namespace korindel::state {
@@ -17,29 +20,54 @@ bool LooksLikeAPlayer(const PlayerRecord& record) {
          record.level() <= 5;
 }
 
+namespace {
+
+// The file's bytes, opened as the game opens it: a link is not followed and
+// anything but a plain file (a pipe, a device) is refused without blocking.
+std::optional<std::vector<char>> ReadPlainFile(const fs::path& file, std::string& problem) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    problem = errno == ELOOP ? "it is a link, not the game's own file" : std::strerror(errno);
+    return std::nullopt;
+  }
+  struct stat status {};
+  std::optional<std::vector<char>> bytes;
+  if (::fstat(fd, &status) != 0) {
+    problem = std::strerror(errno);
+  } else if (!S_ISREG(status.st_mode)) {
+    problem = "it is not a file";
+  } else {
+    bytes.emplace();
+    char buffer[4096];
+    for (;;) {
+      const ssize_t got = ::read(fd, buffer, sizeof buffer);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) {
+        problem = "reading failed";
+        bytes.reset();
+        break;
+      }
+      if (got == 0) break;
+      bytes->insert(bytes->end(), buffer, buffer + got);
+    }
+  }
+  ::close(fd);
+  return bytes;
+}
+
+}  // namespace
+
 PlayerFileSnapshot ReadPlayerFileSnapshot(const fs::path& file) {
   using Kind = PlayerFileSnapshot::Kind;
   PlayerFileSnapshot snapshot;
   std::error_code error;
-  const fs::file_status status = fs::status(file, error);
-  if (status.type() == fs::file_type::not_found) return snapshot;
-  if (error || status.type() != fs::file_type::regular) {
+  if (fs::symlink_status(file, error).type() == fs::file_type::not_found) return snapshot;
+  const std::optional<std::vector<char>> read = ReadPlainFile(file, snapshot.problem);
+  if (!read) {
     snapshot.kind = Kind::kUnreadable;
-    snapshot.problem = error ? error.message() : "it is not a file";
     return snapshot;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    snapshot.kind = Kind::kUnreadable;
-    snapshot.problem = std::strerror(errno);
-    return snapshot;
-  }
-  const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
-  if (in.bad()) {
-    snapshot.kind = Kind::kUnreadable;
-    snapshot.problem = "reading failed";
-    return snapshot;
-  }
+  const std::vector<char>& bytes = *read;
   for (std::size_t start = 0; start + PlayerRecord::kSize <= bytes.size();
        start += PlayerRecord::kSize) {
     PlayerRecord::Bytes record{};

@@ -4,7 +4,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <fstream>
 #include <set>
 
 #include "state/player_record.h"
@@ -16,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using state::PlayerRecord;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 std::string BytesOf(const std::vector<PlayerRecord>& records) {
   std::string bytes;
@@ -201,6 +204,24 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PlayersView, SaysSoWhenThePlayerFileIsAFolder) {
   fs::create_directory(File());
   const Command shown = Run();
+  EXPECT_EQ(shown.code, kPlayersNone);
+  EXPECT_THAT(shown.err, HasSubstr("cannot read " + File().string()));
+}
+
+// A planted link or pipe in the player file's place is neither followed nor
+// waited on: the parent is told, and nothing else is read.
+TEST_F(PlayersView, NeitherFollowsALinkNorWaitsOnAPipe) {
+  const fs::path elsewhere = scratch.path() / "elsewhere.dat";
+  std::ofstream(elsewhere, std::ios::binary) << BytesOf({kLucy});
+  fs::create_symlink(elsewhere, File());
+  Command shown = Run();
+  EXPECT_EQ(shown.code, kPlayersNone);
+  EXPECT_THAT(shown.err, HasSubstr("cannot read " + File().string()));
+  EXPECT_THAT(shown.out, Not(HasSubstr("Lucy")));
+
+  fs::remove(File());
+  ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0);
+  shown = Run();
   EXPECT_EQ(shown.code, kPlayersNone);
   EXPECT_THAT(shown.err, HasSubstr("cannot read " + File().string()));
 }
