@@ -5,7 +5,8 @@
 # menu and at chapter four's chart, with a sound device (SDL's disk driver,
 # which writes what it plays to a file) and without one; beside them the
 # same for `sleep`, the floor. While nothing sounds the disk device's file
-# must not grow: a device left open plays silence into it. Wake-ups are
+# must not grow: a device left open plays silence into it; nor may
+# SDL_QueueAudio be called. Wake-ups are
 # context switches: a redraw costs two, one of them the display's reply.
 # ONLY=episode4 measures one program; SHOTS=DIR keeps each scene's window.
 # Needs Xvfb and xdotool. Build without the sanitizers:
@@ -24,10 +25,49 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# Counts the program's SDL_QueueAudio calls in its last seconds (the
+# measured ones: each scene ends right after them), when a C compiler is there.
+cat > "$work/count_queue.c" <<'SHIM'
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <time.h>
+static double times[1 << 20];
+static long calls;
+static double Now(void) {
+  struct timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec + t.tv_nsec / 1e9;
+}
+int SDL_QueueAudio(uint32_t device, const void* data, uint32_t length) {
+  static int (*real)(uint32_t, const void*, uint32_t);
+  /* The window module loads SDL for itself, out of the global scope. */
+  if (!real) real = dlsym(RTLD_NEXT, "SDL_QueueAudio");
+  if (!real) real = dlsym(dlopen("libSDL2-2.0.so.0", RTLD_NOLOAD | RTLD_LAZY), "SDL_QueueAudio");
+  if (calls < (1 << 20)) times[calls++] = Now();
+  return real(device, data, length);
+}
+__attribute__((destructor)) static void Report(void) {
+  const char* file = getenv("QUEUE_COUNT_FILE");
+  const double window_s = atof(getenv("QUEUE_COUNT_SECONDS"));
+  const double end = Now();
+  long recent = 0;
+  for (long i = 0; i < calls; ++i) recent += end - times[i] <= window_s;
+  FILE* out = file ? fopen(file, "w") : NULL;
+  if (out) fprintf(out, "%.1f\n", recent / window_s), fclose(out);
+}
+SHIM
+shim=
+if cc -shared -fPIC -O2 -o "$work/count_queue.so" "$work/count_queue.c" -ldl 2>/dev/null; then
+  shim=$work/count_queue.so
+fi
+
 cat > "$work/inside.sh" <<'INSIDE'
 set -euo pipefail
 export SHOTS=${SHOTS:-} ONLY=${ONLY:-}
-bin=$1 work=$2 wait_s=$3 settle_s=$4 page_s=$5
+bin=$1 work=$2 wait_s=$3 settle_s=$4 page_s=$5 shim=$6
 ticks_per_s=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 # Context switches of every thread: each is a wake-up (or a preemption).
@@ -64,7 +104,9 @@ scene() {
   fi
   local driver=disk
   [ "$sound" = yes ] || driver=no-sound-device
-  SDL_AUDIODRIVER=$driver SDL_DISKAUDIOFILE=$audio_file "$bin/$program" --dir "$data" \
+  local counted="$work/queued-$RANDOM"
+  SDL_AUDIODRIVER=$driver SDL_DISKAUDIOFILE=$audio_file LD_PRELOAD=$shim \
+    QUEUE_COUNT_FILE=$counted QUEUE_COUNT_SECONDS=$wait_s "$bin/$program" --dir "$data" \
     2>/dev/null &
   local pid=$!
   local window
@@ -81,6 +123,7 @@ scene() {
   if [ -n "${SHOTS:-}" ]; then import -window "$window" "$SHOTS/$program-$sound.png"; fi
   kill -TERM "$pid"
   wait "$pid" || true
+  if [ -s "$counted" ]; then echo "    SDL_QueueAudio calls a second meanwhile: $(cat "$counted")"; fi
 }
 
 sleep 1000 & floor=$!
@@ -94,4 +137,4 @@ for sound in yes no; do
 done
 INSIDE
 
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/inside.sh" "$bin" "$work" "$wait_s" "$settle_s" "$page_s"
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/inside.sh" "$bin" "$work" "$wait_s" "$settle_s" "$page_s" "$shim"
