@@ -7,7 +7,10 @@
 namespace korindel::platform {
 
 float TickTime(double seconds_since_midnight) {
-  const double ticks = std::floor(seconds_since_midnight * kTicksPerSecond);
+  // A sum of many ticks of 1/18.2 s lands a hair either side of a tick;
+  // the hair must not make the tick come late.
+  constexpr double kHair = 1e-6;
+  const double ticks = std::floor(seconds_since_midnight * kTicksPerSecond + kHair);
   return static_cast<float>(ticks / kTicksPerSecond);
 }
 

@@ -24,11 +24,11 @@ class HeadlessFrontEnd final : public FrontEnd {
   // count as one tick, so that even a loop that never idles sees time pass.
   static constexpr int kPollsPerTick = 10000;
 
-  // The clock starts half a tick past the given time, so that rounding in
-  // the sum of many ticks never lets a tick come early or late.
+  // The clock starts at the given time: the tests' front end and a
+  // headless run share this rule, so a test's keys replay as a script.
   explicit HeadlessFrontEnd(double start_seconds_since_midnight = 12 * 3600.0,
                             HeadlessDirector* director = nullptr)
-      : clock_(start_seconds_since_midnight + kTick_s / 2), director_(director) {}
+      : clock_(start_seconds_since_midnight), director_(director) {}
 
   void set_director(HeadlessDirector* director) { director_ = director; }
 

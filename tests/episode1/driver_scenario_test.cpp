@@ -99,7 +99,7 @@ key Esc
 TEST_F(ChapterOneScenario, StandingStillInTheFireBurnsAndTryingAgainStartsTheChapterOver) {
   driver::RunSettings settings;
   settings.data_directory = settings.output_directory = directory.path();
-  settings.start_clock_s = 11 * 3600.0 + 12 - 0.5 / platform::kTicksPerSecond;
+  settings.start_clock_s = 11 * 3600.0 + 12;
   settings.start_dispatch_code = '1';
   settings.champion = true;
   const auto result = testing::PlayScenario(registry, R"(
@@ -139,7 +139,7 @@ TEST_F(ChapterOneScenario, TheExtinguisherHoldsTheFireOffUntilItIsExhausted) {
   }
   driver::RunSettings settings;
   settings.data_directory = settings.output_directory = directory.path();
-  settings.start_clock_s = kStart_s - 0.5 / platform::kTicksPerSecond;
+  settings.start_clock_s = kStart_s;
   settings.start_dispatch_code = '1';
   settings.champion = true;
   const auto result =

@@ -119,8 +119,7 @@ TEST(MainPath, TheDriverPlaysTheChapterThroughToChapterTwo) {
   testing::TemporaryDirectory directory;  // the hand-off file
   driver::RunSettings settings;
   settings.data_directory = settings.output_directory = directory.path();
-  // The headless clock starts half a tick on: the same tick as the harness.
-  settings.start_clock_s = kSofaMorning_s - 0.5 / platform::kTicksPerSecond;
+  settings.start_clock_s = kSofaMorning_s;
   settings.start_dispatch_code = '1';
   settings.start_handoff =
       state::HandoffBlock::Bytes{1, 0, 0xE0, 0x2E, 1, 9, 'M', 0, 0, 'C', 0, 0, 0, 0, 0, '1'};

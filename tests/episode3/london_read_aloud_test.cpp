@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "tests/episode3/london_scenario.h"
 
 namespace korindel::episode3::testing {
@@ -23,6 +24,9 @@ bool InOrder(const std::vector<std::string>& lines, const std::vector<std::strin
 TEST_F(LondonScenario, TheBriefingIsReadAloudPageByPageAndTheMenuOncePerPlace) {
   std::vector<std::string> said;
   driver::RunSettings settings = PlayerSettings(1, 12000, 1);
+  // Chance, seeded from the clock to the millisecond, starts the menu at
+  // place 12 when the chapter starts at this moment.
+  settings.start_clock_s = 12 * 3600.0 + 0.5 / platform::kTicksPerSecond;
   Store({state::PlayerRecord::Fresh("Tom", 1, 9, 'M')});
   settings.speech = [&](std::string_view line) {
     said.emplace_back(line.substr(0, line.size() - 1));

@@ -48,9 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, MenuStepTime,
     ::testing::Values(StepCase{"HardestLevelHalfASecond", 12 * 3600.0, 0.5f, 10 * kTick_s},
                       StepCase{"EasiestLevelNineTenths", 12 * 3600.0, 0.9f, 17 * kTick_s},
-                      // A deadline beyond midnight becomes the step after midnight.
+                      // A deadline beyond midnight becomes the step after midnight,
+                      // which the sixth tick passes (0.33 s).
                       StepCase{"DeadlineBeyondMidnightIsAStepAfterIt", kMidnight_s - 0.3, 0.5f,
-                               0.3 + 10 * kTick_s},
+                               6 * kTick_s + 10 * kTick_s},
                       // The last tick of the day lies short of 86400: a deadline between
                       // it and midnight would never be passed; the wrap ends the step.
                       StepCase{"DeadlineJustBeforeMidnightEndsAtTheWrap", kMidnight_s - 0.55, 0.5f,

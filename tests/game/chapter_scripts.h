@@ -63,7 +63,7 @@ inline std::string SignIn(std::string_view name) {
 // The clock at which each chapter is started, so that its chance always
 // falls the same way: at 10:00:09 the cottage's Diary lies on the sofa.
 inline double ChapterClock(int chapter) {
-  return chapter == 1 ? 10 * 3600.0 + 9 - 0.5 / platform::kTicksPerSecond : 12 * 3600.0;
+  return chapter == 1 ? 10 * 3600.0 + 9 : 12 * 3600.0;
 }
 
 // Who plays a chapter, as far as its road depends on it.
@@ -86,9 +86,8 @@ inline std::string CottageWalk(const Player& player) {
   static constexpr Stop kStops[] = {
       {{145, 70}, "O"}, {{85, 40}, "ET"},    {{60, 25}, "."},   {{160, 90}, "."}, {{140, 70}, "O"},
       {{75, 90}, "O"},  {{30, 70}, "ETEOT"}, {{60, 40}, "EOT"}, {{105, 90}, "."}, {{240, 75}, ""}};
-  // The driver's clock starts half a tick before the harness's: the same tick.
-  episode1::CottageHarness walker(ChapterClock(1) + 0.5 / platform::kTicksPerSecond, player.level,
-                                  player.sex, player.champion);
+  // The harness's clock and the driver's start by the same rule.
+  episode1::CottageHarness walker(ChapterClock(1), player.level, player.sex, player.champion);
   walker.EnterFromTheOpening();
   for (const Stop& stop : kStops) {
     walker.WalkTo(stop.to);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/clock.h"
+#include "platform/headless/headless_front_end.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/screen_text.h"
@@ -39,31 +40,25 @@ inline platform::KeyPress Extended(std::uint8_t scan_code) {
 // A front end for tests: a virtual clock that moves one tick (1/18.2 s)
 // each idle pass, and scripted keys that go into the key queue one at a
 // time whenever the program finds it empty.
-class TestFrontEnd final : public platform::FrontEnd {
+class TestFrontEnd final : public platform::FrontEnd, private platform::HeadlessDirector {
  public:
   static constexpr long kDefaultIdleLimit = 200000;  // about three hours of ticks
 
-  explicit TestFrontEnd(double start_seconds = 12 * 3600.0) : clock_(start_seconds) {}
+  // The clock is a headless run's, started by the same rule.
+  explicit TestFrontEnd(double start_seconds = 12 * 3600.0) : headless_(start_seconds, this) {}
 
-  const platform::Clock& clock() const override { return clock_; }
-  platform::VirtualClock& virtual_clock() { return clock_; }
+  const platform::Clock& clock() const override { return headless_.clock(); }
+  platform::VirtualClock& virtual_clock() { return headless_.virtual_clock(); }
 
   void Idle(platform::Machine& machine) override {
     if (++idles_ > idle_limit_) {
       throw ScriptRanOut("the program waited " + std::to_string(idle_limit_) +
                          " idle passes without finishing");
     }
-    clock_.Advance(1.0 / platform::kTicksPerSecond);
-    if (on_every_wait_) on_every_wait_(machine);
+    headless_.Idle(machine);
   }
 
-  void KeyQueueEmpty(platform::Machine& machine) override {
-    if (on_every_wait_) on_every_wait_(machine);
-    if (on_key_wait_) on_key_wait_(machine);
-    if (keys_.empty()) throw ScriptRanOut("the program asked for a key after the test's keys");
-    machine.keys().Push(keys_.front());
-    keys_.pop_front();
-  }
+  void KeyQueueEmpty(platform::Machine& machine) override { headless_.KeyQueueEmpty(machine); }
 
   void Press(platform::KeyPress key) { keys_.push_back(key); }
   void Press(std::initializer_list<platform::KeyPress> keys) {
@@ -90,7 +85,18 @@ class TestFrontEnd final : public platform::FrontEnd {
   void set_idle_limit(long limit) { idle_limit_ = limit; }
 
  private:
-  platform::VirtualClock clock_;
+  void Tick(platform::Machine& machine) override {
+    if (on_every_wait_) on_every_wait_(machine);
+  }
+  void KeysWanted(platform::Machine& machine) override {
+    if (on_every_wait_) on_every_wait_(machine);
+    if (on_key_wait_) on_key_wait_(machine);
+    if (keys_.empty()) throw ScriptRanOut("the program asked for a key after the test's keys");
+    machine.keys().Push(keys_.front());
+    keys_.pop_front();
+  }
+
+  platform::HeadlessFrontEnd headless_;
   std::deque<platform::KeyPress> keys_;
   std::function<void(const platform::Machine&)> on_key_wait_;
   std::function<void(const platform::Machine&)> on_every_wait_;
