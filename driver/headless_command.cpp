@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "driver/already_open_screen.h"
+#include "driver/data_directory.h"
 #include "driver/whole_number.h"
 #include "state/data_folder_lock.h"
 
@@ -75,6 +76,7 @@ HeadlessOptionsOrError ParseHeadlessOptions(const std::vector<std::string_view>&
       options.script_file = value;
     } else if (arg == "--dir") {
       options.settings.data_directory = value;
+      options.data_directory_named = true;
     } else if (arg == "--out") {
       options.settings.output_directory = value;
     } else if (arg == "--speech-log") {
@@ -124,17 +126,30 @@ int RunHeadlessCommand(const std::vector<std::string_view>& args, const ProgramR
     return kExitUsage;
   }
   // One sitting per data folder, scripts included: held until the run ends.
-  // (A run that sets its folder up through SetUpDataFolder has the lock
-  // from there instead: a second lock of one process on one folder fails.)
-  const state::DataFolderLock lock(options.settings.data_directory);
-  if (lock.outcome() == state::DataFolderLock::Outcome::kTakenElsewhere) {
-    output.err("korindel-play: " + options.settings.data_directory.string() + ": " +
-               kAlreadyOpenLine + "\n");
+  const std::filesystem::path& directory = options.settings.data_directory;
+  const std::optional<DataFolderSitting> sitting =
+      options.data_directory_named ? std::optional<DataFolderSitting>(SetUpDataFolder(
+                                         directory, ShippedDataDirectories(RunningProgram())))
+                                   : std::nullopt;
+  std::optional<state::DataFolderLock> lock;
+  if (!sitting) lock.emplace(directory);
+  const auto outcome = sitting ? std::optional(sitting->readiness) : std::nullopt;
+  if (sitting) {
+    for (const std::string& warning : sitting->warnings)
+      output.err("korindel-play: " + warning + "\n");
+  }
+  if (outcome == DataFolderSitting::Readiness::kAlreadyOpen ||
+      (lock && lock->outcome() == state::DataFolderLock::Outcome::kTakenElsewhere)) {
+    output.err("korindel-play: " + directory.string() + ": " + kAlreadyOpenLine + "\n");
     return kExitAlreadyOpen;
   }
-  if (lock.outcome() != state::DataFolderLock::Outcome::kHeld) {
-    output.err("korindel-play: " + lock.problem() + "\n");
-    if (lock.outcome() == state::DataFolderLock::Outcome::kFailed) return kExitUsage;
+  if (outcome == DataFolderSitting::Readiness::kFailed) {
+    output.err("korindel-play: " + sitting->problem + "\n");
+    return kExitUsage;
+  }
+  if (lock && lock->outcome() != state::DataFolderLock::Outcome::kHeld) {
+    output.err("korindel-play: " + lock->problem() + "\n");
+    if (lock->outcome() == state::DataFolderLock::Outcome::kFailed) return kExitUsage;
   }
   std::filesystem::create_directories(options.settings.output_directory, error);
   if (!std::filesystem::is_directory(options.settings.output_directory, error)) {

@@ -18,6 +18,9 @@ struct HeadlessOptions {
   std::filesystem::path script_file;
   std::filesystem::path speech_log;  // where what would be said aloud goes, when reading aloud
   RunSettings settings;
+  // A folder given with --dir is set up as a window sets its folder up, help
+  // files and all; the current folder is only locked, never filled with help.
+  bool data_directory_named = false;
 };
 
 struct HeadlessOptionsOrError {

@@ -23,6 +23,7 @@ TEST(HeadlessOptions, DefaultsToTheLauncherAtNoonInTheCurrentDirectory) {
   const HeadlessOptions& options = *parsed.options;
   EXPECT_EQ(options.script_file, "s.txt");
   EXPECT_EQ(options.settings.data_directory, ".");
+  EXPECT_FALSE(options.data_directory_named);  // the current folder gets no help copied in
   EXPECT_EQ(options.settings.output_directory, ".");
   EXPECT_EQ(options.settings.start_clock_s, 43200.0);
   EXPECT_EQ(options.settings.start_date, (platform::CalendarDate{1, 1, 1990}));
@@ -37,6 +38,7 @@ TEST(HeadlessOptions, ReadsEveryOptionInAnyOrder) {
   ASSERT_TRUE(parsed.options.has_value()) << parsed.error;
   const RunSettings& settings = parsed.options->settings;
   EXPECT_EQ(settings.data_directory, "d");
+  EXPECT_TRUE(parsed.options->data_directory_named);
   EXPECT_EQ(settings.output_directory, "o");
   EXPECT_EQ(settings.start_clock_s, 86398.0);
   EXPECT_EQ(settings.start_date, (platform::CalendarDate{7, 3, 1991}));

@@ -1,8 +1,10 @@
 // One sitting per data folder: while a window or a script plays on a folder,
 // a second one is turned away before it touches a file, and two children
 // signing up at the same moment never lose one of them.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,6 +95,43 @@ TEST(OneSitting, AScriptOnAFolderThatIsInUseIsTurnedAwayAndTouchesNothing) {
   EXPECT_EQ(run.exit_code, driver::kExitAlreadyOpen);
   EXPECT_NE(run.err.find("the game is open already"), std::string::npos) << run.err;
   EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+// A script on a folder of its own has the help a window has: F1 at the name
+// prompt opens its first page. While it plays, a second script on that folder
+// is turned away. (The first run's speech goes into a pipe, so it holds the
+// folder until the test reads what was said.)
+TEST(OneSitting, AScriptOnItsOwnFolderHasHelpAndKeepsTheFolderToItself) {
+  testing::TemporaryDirectory folder, scratch;
+  const fs::path script = scratch.path() / "help.script", said = scratch.path() / "said";
+  std::ofstream(script) << "wait \"Please type in your Name\"\nkey F1\n"
+                           "wait \"Welcome! Korindel is an adventure in four chapters.\"\n"
+                           "key Esc\nend\n";
+  ASSERT_EQ(::mkfifo(said.c_str(), 0600), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const driver::RunOutput quiet{[](std::string_view) {}, [](std::string_view) {}};
+    const std::string script_arg = script.string(), dir = folder.path().string(),
+                      out = scratch.path().string(), log = said.string();
+    ::_exit(driver::RunHeadlessCommand({"--headless", "--script", script_arg, "--dir", dir, "--out",
+                                        out, "--read-aloud", "--speech-log", log},
+                                       driver::GamePrograms(), quiet));
+  }
+  // The speech log is opened once the folder is the first run's.
+  const int speech = ::open(said.c_str(), O_RDONLY);
+  ASSERT_GE(speech, 0);
+  const HeadlessRun second = SignUpHeadless(folder.path(), scratch.path(), "Ella");
+  EXPECT_EQ(second.exit_code, driver::kExitAlreadyOpen) << second.err;
+  char buffer[4096];
+  while (::read(speech, buffer, sizeof buffer) > 0) {
+  }
+  ::close(speech);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), driver::kExitCompleted);
+  EXPECT_TRUE(fs::is_regular_file(folder.path() / "HELP" / "KORINDEL.HLP"));
 }
 
 // Two children sign up on one folder at the same moment, again and again:
