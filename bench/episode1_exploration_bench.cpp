@@ -20,7 +20,7 @@ using korindel::episode1::CottageGame;
 // The cottage entered at the front door, with no flame near the figure.
 struct Cottage {
   Cottage() {
-    handoff.Write(16, '1');
+    handoff.Write(korindel::state::handoff_byte::kDispatch, '1');
     player.name = "Champion";
     player.champion = true;
     player.level = 5;

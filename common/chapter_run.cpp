@@ -5,13 +5,14 @@
 
 #include "common/capital_bytes.h"
 #include "common/exits.h"
+#include "state/handoff_bytes.h"
 #include "state/player_file.h"
 
 namespace korindel::common {
 namespace {
 
-constexpr int kChampionByte = 9;
-constexpr int kDriveByte = 10;
+namespace byte = state::handoff_byte;
+
 constexpr int kDiskPromptColour = 0x20;  // black on green
 constexpr int kEscape = 27;
 
@@ -60,13 +61,12 @@ void ChapterRun::Run(const std::function<void()>& body) {
 
 ChapterPlayer ChapterRun::StartUp() {
   UtilityRoutines& routines = services_.routines();
-  if (routines.ReadHandoffByte(state::HandoffBlock::kDispatchByte) !=
-      DispatchCodeOfChapter(chapter_)) {
+  if (routines.ReadHandoffByte(byte::kDispatch) != DispatchCodeOfChapter(chapter_)) {
     AbortExit(context_.handoff);
   }
   ChapterPlayer player;
-  player.sex = static_cast<char>(routines.ReadHandoffByte(7));
-  if (routines.ReadHandoffByte(kChampionByte) == 1) {
+  player.sex = static_cast<char>(routines.ReadHandoffByte(byte::kSex));
+  if (routines.ReadHandoffByte(byte::kChampion) == 1) {
     player.champion = true;
     player.name = "Champion";
     player.capital = 8000;
@@ -75,14 +75,17 @@ ChapterPlayer ChapterRun::StartUp() {
     player.amount_two = 800;
     return player;
   }
-  player.record_number = routines.ReadHandoffByte(2) * 256 + routines.ReadHandoffByte(1);
-  player.capital = routines.ReadHandoffByte(4) * 256 + routines.ReadHandoffByte(3);
+  player.record_number = routines.ReadHandoffByte(byte::kRecordNumberHigh) * 256 +
+                         routines.ReadHandoffByte(byte::kRecordNumberLow);
+  player.capital = routines.ReadHandoffByte(byte::kCapitalHigh) * 256 +
+                   routines.ReadHandoffByte(byte::kCapitalLow);
   // A block no launcher wrote may hold any level; the chapters are built
   // for 1 to 5 only (at 0 chapter four's island never comes).
-  player.level = std::clamp(routines.ReadHandoffByte(5), 1, 5);
-  player.amount_one = routines.ReadHandoffByte(12) * 100;
-  player.amount_two = routines.ReadHandoffByte(13) * 100;
-  player.drive_text = std::string(1, static_cast<char>(routines.ReadHandoffByte(kDriveByte))) + ":";
+  player.level = std::clamp(routines.ReadHandoffByte(byte::kLevel), 1, 5);
+  player.amount_one = routines.ReadHandoffByte(byte::kHelicopter) * 100;
+  player.amount_two = routines.ReadHandoffByte(byte::kTicket) * 100;
+  player.drive_text =
+      std::string(1, static_cast<char>(routines.ReadHandoffByte(byte::kDriveLetter))) + ":";
   WithRecordOnDisk(
       trap_, player,
       [&](state::PlayerFile& file) {
@@ -148,8 +151,7 @@ void ChapterRun::HandOnCapital(int capital) {
 
 void ChapterRun::HandOnTo(bool carry_on) {
   services_.routines().WriteHandoffByte(
-      state::HandoffBlock::kDispatchByte,
-      carry_on ? DispatchCodeOfChapter(chapter_ + 1) : kDispatchStop);
+      byte::kDispatch, carry_on ? DispatchCodeOfChapter(chapter_ + 1) : kDispatchStop);
 }
 
 int ChapterScore(int penalty) {

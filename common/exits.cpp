@@ -5,7 +5,7 @@
 namespace korindel::common {
 
 void AbortExit(state::HandoffBlock& handoff) {
-  handoff.Write(state::HandoffBlock::kDispatchByte, kDispatchStop);
+  handoff.Write(state::handoff_byte::kDispatch, kDispatchStop);
   throw PlainExit{};
 }
 

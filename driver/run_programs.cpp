@@ -8,7 +8,7 @@ ChainOutcome RunPrograms(const ProgramRegistry& registry, common::ProgramContext
                          const std::function<void(int dispatch_code)>& program_starting) {
   ChainOutcome outcome;
   for (;;) {
-    const int code = context.handoff.Read(state::HandoffBlock::kDispatchByte);
+    const int code = context.handoff.Read(state::handoff_byte::kDispatch);
     outcome.last_dispatch_code = code;
     if (code == common::kDispatchStop) {
       outcome.end = ChainEnd::kStopCode;
@@ -24,7 +24,7 @@ ChainOutcome RunPrograms(const ProgramRegistry& registry, common::ProgramContext
       if (program_starting) program_starting(code);
       program->Run(context);
     } catch (const platform::StopRunning&) {
-      outcome.last_dispatch_code = context.handoff.Read(state::HandoffBlock::kDispatchByte);
+      outcome.last_dispatch_code = context.handoff.Read(state::handoff_byte::kDispatch);
       outcome.end = ChainEnd::kStopped;
       return outcome;
     }

@@ -63,7 +63,7 @@ RunReport RunScript(const ProgramRegistry& registry, const std::vector<ScriptSte
   }
   if (settings.start_handoff) {
     state::HandoffBlock::Bytes bytes = *settings.start_handoff;
-    bytes[state::HandoffBlock::kDispatchByte - 1] =
+    bytes[state::handoff_byte::kDispatch - 1] =
         static_cast<std::uint8_t>(settings.start_dispatch_code);
     handoff.Replace(bytes);
   } else {

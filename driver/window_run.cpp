@@ -117,7 +117,7 @@ int RunInWindow(const std::vector<std::string_view>& args, const WindowRunPlace&
     prepare(handoff, made_new);
     common::ProgramContext context{machine, handoff, directory, nullptr};
     // Closing the window is abandoning the game where it stands.
-    if (inside(context)) handoff.Write(state::HandoffBlock::kDispatchByte, common::kDispatchStop);
+    if (inside(context)) handoff.Write(state::handoff_byte::kDispatch, common::kDispatchStop);
     if (command.timing) ReportTimings(front_end.timings(), name, output);
   } catch (const platform::StopRunning&) {
     return kWindowExitFailed;  // the window closed on the message that the game is open already
@@ -165,7 +165,7 @@ int RunWindowProgram(const std::vector<std::string_view>& args, const ProgramReg
         if (!program) return false;
         // The program itself stops without a word when the block names
         // another one; whoever started it from outside is told why.
-        const int named = context.handoff.Read(state::HandoffBlock::kDispatchByte);
+        const int named = context.handoff.Read(state::handoff_byte::kDispatch);
         if (named != dispatch_code) {
           output.err(std::string(place.program_name) + ": byte 16 of " + kHandoffFileName + " is " +
                      std::to_string(named) + ", not " + std::to_string(dispatch_code) + " ('" +

@@ -6,9 +6,12 @@
 #include "common/exits.h"
 #include "ending/final_score.h"
 #include "launcher/age_and_level.h"
+#include "state/handoff_bytes.h"
 
 namespace korindel::ending {
 namespace {
+
+namespace byte = state::handoff_byte;
 
 constexpr int kWindowColour = 96;  // black on brown, as the chapters' title windows
 constexpr int kStatusColour = 78;  // yellow on red
@@ -29,8 +32,9 @@ ChapterResults ResultsIn(const state::PlayerRecord& record) {
 // The Champion's scores travel only in the block: chapter one gives 100 to
 // all who leave the cottage.
 ChapterResults ResultsInBlock(common::UtilityRoutines& routines) {
-  return {100, routines.ReadHandoffByte(6), routines.ReadHandoffByte(14),
-          routines.ReadHandoffByte(15)};
+  return {100, routines.ReadHandoffByte(byte::kChapterTwoScore),
+          routines.ReadHandoffByte(byte::kChapterThreeScore),
+          routines.ReadHandoffByte(byte::kChapterFourScore)};
 }
 
 void Centred(common::UtilityRoutines& routines, int row, const std::string& text) {
@@ -80,7 +84,7 @@ void EndOfTheGame::Run(common::ProgramContext& context) {
                FinalScore(player.champion ? ResultsInBlock(routines) : ResultsIn(player.record)));
     WaitForReturn(run.services());
     // As a chapter's end: byte 16 first, then the record.
-    routines.WriteHandoffByte(state::HandoffBlock::kDispatchByte, common::kDispatchLauncher);
+    routines.WriteHandoffByte(byte::kDispatch, common::kDispatchLauncher);
     run.SaveResults(player, [](state::PlayerRecord& record) {
       record.set_chapters_done(5);
       record.set_final_score(FinalScore(ResultsIn(record)));

@@ -1,11 +1,11 @@
 #include "episode2/chapter_texts.h"
 #include "episode2/letter_from_the_past.h"
+#include "state/handoff_bytes.h"
 #include "state/player_record.h"
 
 namespace korindel::episode2 {
 namespace {
 
-constexpr int kScoreByte = 6;
 constexpr int kChapter = 2;
 
 }  // namespace
@@ -15,7 +15,7 @@ void LetterFromThePast::Accounts() {
   const int capital = player_.capital - total_cost_;
   run_.HandOnCapital(capital);
   const int score = MovesScore(moves_);
-  routines.WriteHandoffByte(kScoreByte, score);
+  routines.WriteHandoffByte(state::handoff_byte::kChapterTwoScore, score);
 
   PrintCentred(texts::kCarryOn, 23);
   const common::Answer answer = Ask(1, "YyNn");

@@ -3,11 +3,11 @@
 #include "episode2/chapter_texts.h"
 #include "episode2/letter_from_the_past.h"
 #include "episode2/screen_buffers.h"
+#include "state/handoff_bytes.h"
 
 namespace korindel::episode2 {
 namespace {
 
-constexpr int kVariantByte = 8;
 constexpr int kJournalTitleRow = 6;
 constexpr int kJournalDateRow = 9;
 constexpr int kVariantFirstRow = 11;
@@ -21,7 +21,8 @@ void LetterFromThePast::DrawJournalPage() {
   PrintCentred(texts::kJournalTitle, kJournalTitleRow);
   PrintCentred(texts::kJournalDate, kJournalDateRow);
   journal_variant_ = static_cast<int>(machine.random().Next() * 3) + 1;
-  run_.services().routines().WriteHandoffByte(kVariantByte, journal_variant_);
+  run_.services().routines().WriteHandoffByte(state::handoff_byte::kChapterTwoVariant,
+                                              journal_variant_);
   const auto& lines = texts::kJournalVariants[static_cast<std::size_t>(journal_variant_ - 1)];
   for (std::size_t i = 0; i < lines.size(); ++i) {
     PrintCentred(lines[i], kVariantFirstRow + 2 * static_cast<int>(i));

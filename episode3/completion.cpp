@@ -4,12 +4,12 @@
 #include "episode3/london.h"
 #include "episode3/london_tunes.h"
 #include "episode3/money_text.h"
+#include "state/handoff_bytes.h"
 
 namespace korindel::episode3 {
 namespace {
 
 constexpr int kEscape = 27;
-constexpr int kScoreByte = 14;
 
 // Bit 5 cleared: y reads as Y.
 bool IsYes(int character) {
@@ -35,7 +35,7 @@ void London::CompleteChapter() {
   screen_.PlayTune(tune::kOpeningEnd);
 
   const int score = LondonScore(state_.days);
-  routines.WriteHandoffByte(kScoreByte, score);
+  routines.WriteHandoffByte(state::handoff_byte::kChapterThreeScore, score);
   run_.HandOnCapital(capital_left);
 
   screen_.PrintCentred(18, "Your next task is to decide where to");

@@ -6,6 +6,7 @@
 #include "episode3/london_tunes.h"
 #include "episode3/place_table.h"
 #include "episode3/place_texts.h"
+#include "state/handoff_bytes.h"
 
 namespace korindel::episode3 {
 namespace {
@@ -14,8 +15,6 @@ namespace text = place_text;
 
 constexpr int kHeadingRow = 8;
 constexpr int kEscape = 27;
-constexpr int kHelicopterByte = 12;
-constexpr int kTicketByte = 13;
 constexpr int kTipLunchPounds = 20;
 constexpr int kTipProfitPounds = 600;
 
@@ -212,7 +211,7 @@ PlaceVisits::Outcome PlaceVisits::BookAirTicket() {
   screen_.HideCursor();
   state_.Grant(Achievement::kTicket);
   state_.ticket_price = return_ticket ? 1500 : 800;
-  services_.routines().WriteHandoffByte(kTicketByte, state_.ticket_price / 100);
+  services_.routines().WriteHandoffByte(state::handoff_byte::kTicket, state_.ticket_price / 100);
   return {.cost_pounds = state_.ticket_price, .end = VisitEnd::kPurchase};
 }
 
@@ -223,7 +222,8 @@ PlaceVisits::Outcome PlaceVisits::HireHelicopter() {
   screen_.HideCursor();
   state_.Grant(Achievement::kHelicopter);
   state_.helicopter_rate = size == 'S' ? 200 : size == 'M' ? 300 : 500;
-  services_.routines().WriteHandoffByte(kHelicopterByte, state_.helicopter_rate / 100);
+  services_.routines().WriteHandoffByte(state::handoff_byte::kHelicopter,
+                                        state_.helicopter_rate / 100);
   return {.cost_pounds = state_.helicopter_rate, .end = VisitEnd::kPurchase};
 }
 

@@ -4,12 +4,12 @@
 #include "episode4/chapter_texts.h"
 #include "episode4/island_search.h"
 #include "episode4/screen_buffers.h"
+#include "state/handoff_bytes.h"
 #include "state/player_record.h"
 
 namespace korindel::episode4 {
 namespace {
 
-constexpr int kScoreByte = 15;
 constexpr int kChapter = 4;
 
 }  // namespace
@@ -29,7 +29,7 @@ void IslandSearch::ChapterClose() {
   if (!on_credit_ && capital_ < 1) OutOfMoney();
 
   const int score = StageScore(stage_cost_);
-  routines.WriteHandoffByte(kScoreByte, score);
+  routines.WriteHandoffByte(state::handoff_byte::kChapterFourScore, score);
   PrintCentred(std::string(texts::kYouHave) + std::to_string(capital_) + std::string(texts::kLeft),
                24);
   PlayTune(tunes::kMoneyLeft);

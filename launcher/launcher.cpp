@@ -6,16 +6,20 @@
 #include "common/exits.h"
 #include "launcher/age_and_level.h"
 #include "launcher/greeting_tune.h"
+#include "state/handoff_bytes.h"
 
 namespace korindel::launcher {
 namespace {
 
-constexpr int kHandoffDispatch = state::HandoffBlock::kDispatchByte;
-constexpr int kChampionByte = 9;
+namespace byte = state::handoff_byte;
+
 // What the chapters and the launcher's notes leave in the block beyond the
 // bytes every sign-in writes: the variant, the Champion flag, the note to
 // the driver and the later chapters' amounts and scores.
-constexpr int kBytesOfAPlayer[] = {8, kChampionByte, 11, 12, 13, 14, 15};
+constexpr int kBytesOfAPlayer[] = {
+    byte::kChapterTwoVariant, byte::kChampion, byte::kLauncherNote,
+    byte::kHelicopter,        byte::kTicket,   byte::kChapterThreeScore,
+    byte::kChapterFourScore};
 constexpr int kLauncherColour = 0x30;  // black on cyan
 constexpr int kStatusColour = 0x4E;    // yellow on red
 constexpr char kPound = '\x9C';
@@ -58,7 +62,7 @@ void SignIn::WriteCentred(int row, const std::string& text) {
 
 void SignIn::Run() {
   common::UtilityRoutines& routines = services_.routines();
-  if (routines.ReadHandoffByte(kHandoffDispatch) != common::kDispatchLauncher) {
+  if (routines.ReadHandoffByte(byte::kDispatch) != common::kDispatchLauncher) {
     common::AbortExit(services_.handoff());
   }
   DrawScreen();
@@ -186,11 +190,11 @@ void SignIn::GreetReturningPlayer(Player& player) {
     }
     ForgetAnotherPlayersBlock(player);
     if (Upper((*answer)[0]) == 'Y') {
-      routines.WriteHandoffByte(kHandoffDispatch, common::DispatchCodeOfChapter(c + 1));
-      routines.WriteHandoffByte(11, 5);
+      routines.WriteHandoffByte(byte::kDispatch, common::DispatchCodeOfChapter(c + 1));
+      routines.WriteHandoffByte(byte::kLauncherNote, 5);
     } else {
-      routines.WriteHandoffByte(kHandoffDispatch, common::kDispatchLauncher);
-      routines.WriteHandoffByte(11, c);
+      routines.WriteHandoffByte(byte::kDispatch, common::kDispatchLauncher);
+      routines.WriteHandoffByte(byte::kLauncherNote, c);
     }
     return;
   }
@@ -208,9 +212,9 @@ void SignIn::GreetReturningPlayer(Player& player) {
   }
   ForgetAnotherPlayersBlock(player);
   if (Upper((*answer)[0]) == 'N') {
-    routines.WriteHandoffByte(kHandoffDispatch, common::kDispatchLauncher);
-    routines.WriteHandoffByte(kChampionByte, 1);
-    routines.WriteHandoffByte(11, 5);
+    routines.WriteHandoffByte(byte::kDispatch, common::kDispatchLauncher);
+    routines.WriteHandoffByte(byte::kChampion, 1);
+    routines.WriteHandoffByte(byte::kLauncherNote, 5);
     return;
   }
   WriteCentred(17, "Right, starting again from scratch");
@@ -222,7 +226,8 @@ void SignIn::ForgetAnotherPlayersBlock(const Player& player) {
   // finished player's Champion flag and their later bytes are theirs, not
   // this child's, whose chapters must be saved.
   common::UtilityRoutines& routines = services_.routines();
-  const int named = routines.ReadHandoffByte(2) * 256 + routines.ReadHandoffByte(1);
+  const int named = routines.ReadHandoffByte(byte::kRecordNumberHigh) * 256 +
+                    routines.ReadHandoffByte(byte::kRecordNumberLow);
   if (named == player.record_number) return;
   for (const int k : kBytesOfAPlayer) routines.WriteHandoffByte(k, 0);
 }
@@ -234,28 +239,29 @@ void SignIn::WriteFreshRecord(Player& player) {
   player.record =
       state::PlayerRecord::Fresh(player.typed_name, player.level, player.age, player.sex);
   trap_.Guard([&] { file_->Write(player.record_number, player.record); });
-  services_.routines().WriteHandoffByte(kHandoffDispatch, common::DispatchCodeOfChapter(1));
+  services_.routines().WriteHandoffByte(byte::kDispatch, common::DispatchCodeOfChapter(1));
 }
 
 void SignIn::HandOff(const Player& player) {
   common::UtilityRoutines& routines = services_.routines();
-  routines.WriteHandoffByte(1, player.record_number % 256);
-  routines.WriteHandoffByte(2, player.record_number / 256);
+  routines.WriteHandoffByte(byte::kRecordNumberLow, player.record_number % 256);
+  routines.WriteHandoffByte(byte::kRecordNumberHigh, player.record_number / 256);
   common::WriteCapitalBytes(routines, player.capital);
-  routines.WriteHandoffByte(5, player.level);
-  routines.WriteHandoffByte(6, player.age);
-  routines.WriteHandoffByte(7, player.sex);
+  routines.WriteHandoffByte(byte::kLevel, player.level);
+  routines.WriteHandoffByte(byte::kAge, player.age);
+  routines.WriteHandoffByte(byte::kSex, player.sex);
   const state::PlayerRecord& record = player.record;
   if (player.chapters_done >= 2) {
-    routines.WriteHandoffByte(8, record.chapter_two_variant());
-    routines.WriteHandoffByte(6, record.chapter_two_score());
+    routines.WriteHandoffByte(byte::kChapterTwoVariant, record.chapter_two_variant());
+    routines.WriteHandoffByte(byte::kChapterTwoScore, record.chapter_two_score());
   }
   if (player.chapters_done >= 3) {
-    routines.WriteHandoffByte(12, record.amount_one());
-    routines.WriteHandoffByte(13, record.amount_two());
-    routines.WriteHandoffByte(14, record.chapter_three_score());
+    routines.WriteHandoffByte(byte::kHelicopter, record.amount_one());
+    routines.WriteHandoffByte(byte::kTicket, record.amount_two());
+    routines.WriteHandoffByte(byte::kChapterThreeScore, record.chapter_three_score());
   }
-  if (player.chapters_done >= 4) routines.WriteHandoffByte(15, record.chapter_four_score());
+  if (player.chapters_done >= 4)
+    routines.WriteHandoffByte(byte::kChapterFourScore, record.chapter_four_score());
 }
 
 void SignIn::Finish() {

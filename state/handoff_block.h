@@ -7,6 +7,7 @@
 #include <string>
 
 #include "state/folder_files.h"
+#include "state/handoff_bytes.h"
 
 namespace korindel::state {
 
@@ -15,7 +16,6 @@ namespace korindel::state {
 class HandoffBlock {
  public:
   static constexpr int kSize = 16;
-  static constexpr int kDispatchByte = 16;
   using Bytes = std::array<std::uint8_t, kSize>;
 
   HandoffBlock() = default;

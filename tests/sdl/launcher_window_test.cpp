@@ -73,9 +73,9 @@ class RecordingChapter final : public common::Program {
  public:
   explicit RecordingChapter(ChapterOneSeen& seen) : seen_(seen) {}
   void Run(common::ProgramContext& context) override {
-    seen_.dispatch_code = context.handoff.Read(state::HandoffBlock::kDispatchByte);
+    seen_.dispatch_code = context.handoff.Read(state::handoff_byte::kDispatch);
     seen_.player_file = FileText(context.data_directory / "korindel.dat");
-    context.handoff.Write(state::HandoffBlock::kDispatchByte, common::kDispatchStop);
+    context.handoff.Write(state::handoff_byte::kDispatch, common::kDispatchStop);
   }
 
  private:

@@ -144,7 +144,7 @@ TEST_F(ReadAloudWindow, ChapterThreesBriefingIsHeardPageByPage) {
   registry.Add('3', [] { return std::make_unique<episode3::ChapterThree>(); });
   testing::StorePlayers(dir.path(), {state::PlayerRecord::Fresh("Tom", 1, 9, 'M')});
   state::HandoffBlock::Bytes block = testing::HandedOnBlock(1, 12000, 1);
-  block[state::HandoffBlock::kDispatchByte - 1] = '3';
+  block[state::handoff_byte::kDispatch - 1] = '3';
   state::HandoffFile(dir.path() / "handoff.bin").Replace(block);
 
   std::vector<double> heard_by_screen;  // seconds of voice on the card as each screen is left
