@@ -53,8 +53,8 @@ int Before(const Step& step) {
 class ChapterFaults : public ::testing::Test {
  protected:
   ChapterFaults() {
-    handoff.Write(1, 2);
-    handoff.Write(10, 'C');
+    handoff.Write(state::handoff_byte::kRecordNumberLow, 2);
+    handoff.Write(state::handoff_byte::kDriveLetter, 'C');
     state::PlayerFile file(disk);
     for (int k = 1; k <= 3; ++k)
       file.Write(k, PlayerRecord::Fresh("P" + std::to_string(k), 1, 9, 'M'));
@@ -68,7 +68,7 @@ class ChapterFaults : public ::testing::Test {
     machine.front_end.OnKeyWait([&](const platform::Machine& m) {
       outcome.screens.push_back(platform::ScreenAsUtf8(m.video()));
     });
-    handoff.Write(16, DispatchCodeOfChapter(chapter));
+    handoff.Write(state::handoff_byte::kDispatch, DispatchCodeOfChapter(chapter));
     ChapterRun run(context, chapter);
     run.Run([&] {
       const ChapterPlayer player = run.StartUp();
@@ -78,7 +78,7 @@ class ChapterFaults : public ::testing::Test {
       run.SaveResults(player, [&](PlayerRecord& record) { record.set_chapters_done(chapter); });
       outcome.saved = true;
     });
-    outcome.byte16 = handoff.Read(16);
+    outcome.byte16 = handoff.Read(state::handoff_byte::kDispatch);
     return outcome;
   }
   // The same, on the stored file, with one step failing once.

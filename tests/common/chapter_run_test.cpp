@@ -26,15 +26,15 @@ class ChapterRunTest : public ::testing::Test {
   // A player handed on by the launcher: record 2, £9000 at level 3, a girl
   // playing from drive C.
   ChapterRunTest() {
-    handoff.Write(1, 2);
-    handoff.Write(2, 0);
-    handoff.Write(3, 9000 % 256);
-    handoff.Write(4, 9000 / 256);
-    handoff.Write(5, 3);
-    handoff.Write(7, 'F');
-    handoff.Write(10, 'C');
-    handoff.Write(12, 5);
-    handoff.Write(13, 11);
+    handoff.Write(state::handoff_byte::kRecordNumberLow, 2);
+    handoff.Write(state::handoff_byte::kRecordNumberHigh, 0);
+    handoff.Write(state::handoff_byte::kCapitalLow, 9000 % 256);
+    handoff.Write(state::handoff_byte::kCapitalHigh, 9000 / 256);
+    handoff.Write(state::handoff_byte::kLevel, 3);
+    handoff.Write(state::handoff_byte::kSex, 'F');
+    handoff.Write(state::handoff_byte::kDriveLetter, 'C');
+    handoff.Write(state::handoff_byte::kHelicopter, 5);
+    handoff.Write(state::handoff_byte::kTicket, 11);
   }
 
   void StoreRecords(int count) {
@@ -47,7 +47,7 @@ class ChapterRunTest : public ::testing::Test {
   // Runs the chapter's start-up (and then `after`) the way its program would.
   ChapterPlayer StartChapter(
       int chapter, const std::function<void(ChapterRun&, const ChapterPlayer&)>& after = {}) {
-    handoff.Write(16, DispatchCodeOfChapter(chapter));
+    handoff.Write(state::handoff_byte::kDispatch, DispatchCodeOfChapter(chapter));
     ChapterRun run(context, chapter, {});
     ChapterPlayer player;
     run.Run([&] {
@@ -71,7 +71,7 @@ class ChapterRunTest : public ::testing::Test {
 };
 
 TEST_F(ChapterRunTest, AChapterStartedUnderAnotherCodeStopsTheGameWithoutAWord) {
-  handoff.Write(16, '2');
+  handoff.Write(state::handoff_byte::kDispatch, '2');
   ChapterRun run(context, 1, {});
   bool played = false;
   run.Run([&] {
@@ -79,13 +79,13 @@ TEST_F(ChapterRunTest, AChapterStartedUnderAnotherCodeStopsTheGameWithoutAWord) 
     played = true;
   });
   EXPECT_FALSE(played);
-  EXPECT_EQ(handoff.Read(16), '9');
+  EXPECT_EQ(handoff.Read(state::handoff_byte::kDispatch), '9');
   EXPECT_EQ(disk.count(DiskOperation::kOpen), 0);
   EXPECT_EQ(platform::ScreenAsUtf8(machine.video()).find_first_not_of(" \n"), std::string::npos);
 }
 
 TEST_F(ChapterRunTest, ChampionModePlaysWithoutThePlayerFile) {
-  handoff.Write(9, 1);
+  handoff.Write(state::handoff_byte::kChampion, 1);
   for (int chapter : {1, 4}) {
     const ChapterPlayer player = StartChapter(chapter);
     EXPECT_TRUE(player.champion);
@@ -119,13 +119,13 @@ TEST_F(ChapterRunTest, ThePlayerComesFromTheBlockAndTheNameFromTheRecordRecased)
     EXPECT_EQ(player.drive_text, "C:");
     EXPECT_EQ(player.amount_one, 500);
     EXPECT_EQ(player.amount_two, 1100);
-    EXPECT_EQ(handoff.Read(16), '4');
+    EXPECT_EQ(handoff.Read(state::handoff_byte::kDispatch), '4');
   }
 }
 
 TEST_F(ChapterRunTest, AShortFileBringsTheDiskPromptUntilTheRecordIsThere) {
-  handoff.Write(1, 5);
-  handoff.Write(10, 'B');
+  handoff.Write(state::handoff_byte::kRecordNumberLow, 5);
+  handoff.Write(state::handoff_byte::kDriveLetter, 'B');
   StoreRecords(4);
   const auto before = FileBytes();
   machine.front_end.OnKeyWait([&](const platform::Machine& m) {
@@ -142,7 +142,7 @@ TEST_F(ChapterRunTest, AShortFileBringsTheDiskPromptUntilTheRecordIsThere) {
     EXPECT_NE(prompts[0].find(line), std::string::npos) << line;
   }
   EXPECT_EQ(player.name, "Player 5");
-  EXPECT_EQ(handoff.Read(16), '2');
+  EXPECT_EQ(handoff.Read(state::handoff_byte::kDispatch), '2');
   // The prompt's window is closed again.
   EXPECT_EQ(platform::ScreenAsUtf8(machine.video()).find("Insert"), std::string::npos);
 }
@@ -154,7 +154,7 @@ TEST_F(ChapterRunTest, EscAtTheDiskPromptStopsTheGameAndLeavesNoEmptyFile) {
   StartChapter(3, [&](ChapterRun&, const ChapterPlayer&) { played = true; });
   EXPECT_FALSE(played);
   EXPECT_EQ(prompts.size(), 1u);
-  EXPECT_EQ(handoff.Read(16), '9');
+  EXPECT_EQ(handoff.Read(state::handoff_byte::kDispatch), '9');
   EXPECT_FALSE(disk.has(state::PlayerFile::kFileName));
 }
 
@@ -169,7 +169,7 @@ TEST_F(ChapterRunTest, TheSaveReplacesOnlyThePlayersRecord) {
       record.set_capital(-120);
     });
   });
-  EXPECT_EQ(handoff.Read(16), '4');
+  EXPECT_EQ(handoff.Read(state::handoff_byte::kDispatch), '4');
   const auto after = FileBytes();
   ASSERT_EQ(after.size(), before.size());
   for (std::size_t i = 0; i < after.size(); ++i) {
@@ -185,14 +185,14 @@ TEST_F(ChapterRunTest, TheSaveReplacesOnlyThePlayersRecord) {
 }
 
 TEST_F(ChapterRunTest, ChampionModeSetsByteSixteenButSavesNothing) {
-  handoff.Write(9, 1);
+  handoff.Write(state::handoff_byte::kChampion, 1);
   bool filled = false;
   StartChapter(2, [&](ChapterRun& run, const ChapterPlayer& player) {
     run.HandOnTo(false);
     run.SaveResults(player, [&](PlayerRecord&) { filled = true; });
   });
   EXPECT_FALSE(filled);
-  EXPECT_EQ(handoff.Read(16), '9');
+  EXPECT_EQ(handoff.Read(state::handoff_byte::kDispatch), '9');
   EXPECT_EQ(disk.count(DiskOperation::kOpen), 0);
 }
 
@@ -210,7 +210,7 @@ TEST_F(ChapterRunTest, EscAtTheSavesDiskPromptKeepsTheRecordAndStops) {
     run.SaveResults(player, [](PlayerRecord& record) { record.set_chapters_done(4); });
     ADD_FAILURE() << "the save went on after ESC";
   });
-  EXPECT_EQ(handoff.Read(16), '9');
+  EXPECT_EQ(handoff.Read(state::handoff_byte::kDispatch), '9');
   // A graphics chapter asks for the disk on the text screen.
   ASSERT_EQ(modes.size(), 1u);
   EXPECT_EQ(modes[0], platform::VideoMode::kText80);
@@ -229,14 +229,14 @@ TEST_F(ChapterRunTest, ADriveNotReadyDuringTheSaveRetriesTheWrite) {
   });
   ASSERT_EQ(prompts.size(), 1u);
   EXPECT_NE(prompts[0].find("DISK DRIVE NOT READY"), std::string::npos);
-  EXPECT_EQ(handoff.Read(16), '3');
+  EXPECT_EQ(handoff.Read(state::handoff_byte::kDispatch), '3');
   EXPECT_EQ(state::PlayerFile(disk).Read(2).chapters_done(), 2);
   EXPECT_EQ(state::PlayerFile(disk).Read(1).chapters_done(), 0);
 }
 
 TEST_F(ChapterRunTest, TheEndHearsTheTuneOutAndChapterOneGoesBackToText) {
   for (int chapter : {1, 2}) {
-    handoff.Write(16, DispatchCodeOfChapter(chapter));
+    handoff.Write(state::handoff_byte::kDispatch, DispatchCodeOfChapter(chapter));
     ChapterRun run(context, chapter, {});
     run.Run([&] {
       machine.video().SetMode(platform::VideoMode::kGraphics320);
@@ -267,9 +267,9 @@ TEST(HandOn, EachChapterNamesTheNextOrStops) {
     ProgramContext context{machine.machine, handoff, "."};
     ChapterRun run(context, chapter, {});
     run.HandOnTo(true);
-    EXPECT_EQ(handoff.Read(16), '1' + chapter);
+    EXPECT_EQ(handoff.Read(state::handoff_byte::kDispatch), '1' + chapter);
     run.HandOnTo(false);
-    EXPECT_EQ(handoff.Read(16), '9');
+    EXPECT_EQ(handoff.Read(state::handoff_byte::kDispatch), '9');
   }
 }
 

@@ -36,7 +36,7 @@ class WatchingFrontEnd final : public platform::FrontEnd {
 
 class ErrorTrapTest : public ::testing::Test {
  protected:
-  ErrorTrapTest() { handoff.Write(16, '1'); }
+  ErrorTrapTest() { handoff.Write(state::handoff_byte::kDispatch, '1'); }
   ErrorTrap Trap(ErrorTrapPolicy policy) { return ErrorTrap(machine, routines, handoff, policy); }
   // A row of the screen as it was when the trap waited for key n.
   std::string RowAtKey(std::size_t n, int row) {
@@ -78,7 +78,7 @@ TEST_F(ErrorTrapTest, AnErrorThatCannotBePutRightShowsOnRow25AndAborts) {
   ErrorTrap trap = Trap({});
   Press('x');
   EXPECT_THROW(trap.Guard([] { throw state::DiskError(53, "gone"); }), PlainExit);
-  EXPECT_EQ(handoff.Read(16), kDispatchStop);
+  EXPECT_EQ(handoff.Read(state::handoff_byte::kDispatch), kDispatchStop);
   // 55 characters: row 25 shows the first 50 while the trap waits.
   EXPECT_EQ(RowAtKey(0, 24).substr(4, 51), "A type 53 Error has just occurred, aborting to DOS ");
 }
@@ -94,7 +94,7 @@ TEST_F(ErrorTrapTest, ARetryRepeatsTheFailedStepUntilItWorks) {
   EXPECT_EQ(result, 42);
   EXPECT_EQ(tries, 2);
   EXPECT_TRUE(trap.retry_box_shown());
-  EXPECT_EQ(handoff.Read(16), '1');
+  EXPECT_EQ(handoff.Read(state::handoff_byte::kDispatch), '1');
   // The box as it stood: the message centred and blinking, the three lines.
   EXPECT_EQ(RowAtKey(0, 9).substr(29, 20), "DISK DRIVE NOT READY");
   EXPECT_EQ(machine.video().attribute(9, 29), platform::VideoMemory().attribute(0, 0));
@@ -121,7 +121,7 @@ TEST_F(ErrorTrapTest, EscapeInTheRetryBoxAborts) {
   ErrorTrap trap = Trap({});
   Press(27);
   EXPECT_THROW(trap.Guard([] { throw state::DiskError(27, "paper"); }), PlainExit);
-  EXPECT_EQ(handoff.Read(16), kDispatchStop);
+  EXPECT_EQ(handoff.Read(state::handoff_byte::kDispatch), kDispatchStop);
 }
 
 TEST_F(ErrorTrapTest, GraphicsChaptersEndPlainlyAfterARetryInTextMode) {
@@ -131,17 +131,18 @@ TEST_F(ErrorTrapTest, GraphicsChaptersEndPlainlyAfterARetryInTextMode) {
                          .after_retry = ErrorTrapPolicy::AfterRetry::kPlainExit});
   Press('r');
   EXPECT_THROW(trap.Guard([] { throw state::DiskError(71, "no disk"); }), PlainExit);
-  EXPECT_EQ(handoff.Read(16), '1');  // the driver starts the chapter again
+  EXPECT_EQ(handoff.Read(state::handoff_byte::kDispatch),
+            '1');  // the driver starts the chapter again
   EXPECT_EQ(front_end.modes[0], platform::VideoMode::kText80);
 }
 
 TEST(Exits, AbortWritesNineIntoByte16AndEndsPlainly) {
   state::HandoffBlock handoff;
-  handoff.Write(16, '3');
-  handoff.Write(5, 2);
+  handoff.Write(state::handoff_byte::kDispatch, '3');
+  handoff.Write(state::handoff_byte::kLevel, 2);
   EXPECT_THROW(AbortExit(handoff), PlainExit);
-  EXPECT_EQ(handoff.Read(16), '9');
-  EXPECT_EQ(handoff.Read(5), 2);
+  EXPECT_EQ(handoff.Read(state::handoff_byte::kDispatch), '9');
+  EXPECT_EQ(handoff.Read(state::handoff_byte::kLevel), 2);
 }
 
 }  // namespace

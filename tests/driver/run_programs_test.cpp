@@ -18,7 +18,7 @@ class StepProgram final : public common::Program {
   void Run(common::ProgramContext& context) override {
     log_.push_back(own_);
     PutText(context, own_);
-    context.handoff.Write(16, next_);
+    context.handoff.Write(state::handoff_byte::kDispatch, next_);
   }
 
  private:
@@ -37,7 +37,7 @@ class DriverRunPrograms : public ::testing::Test {
     registry.Add(from, [this, from, to] { return std::make_unique<StepProgram>(log, from, to); });
   }
   ChainOutcome Run(int start) {
-    handoff.Write(16, start);
+    handoff.Write(state::handoff_byte::kDispatch, start);
     return RunPrograms(registry, context);
   }
 
@@ -84,7 +84,7 @@ TEST_F(DriverRunPrograms, StartsAProgramAgainThatLeftItsOwnCode) {
    public:
     explicit Twice(int& runs) : runs_(runs) {}
     void Run(common::ProgramContext& context) override {
-      if (++runs_ == 2) context.handoff.Write(16, '9');
+      if (++runs_ == 2) context.handoff.Write(state::handoff_byte::kDispatch, '9');
     }
 
    private:
@@ -114,7 +114,7 @@ TEST_F(DriverRunPrograms, TellsWhoWatchesOfEachStart) {
   Chain('0', '1');
   Chain('1', '9');
   std::vector<int> heard;
-  handoff.Write(16, '0');
+  handoff.Write(state::handoff_byte::kDispatch, '0');
   RunPrograms(registry, context, [&heard](int code) { heard.push_back(code); });
   EXPECT_EQ(heard, (std::vector<int>{'0', '1'}));
 }

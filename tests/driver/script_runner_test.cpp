@@ -101,7 +101,7 @@ TEST_F(RunnerTest, TheProgramSeesTheClockTheRunStartsAt) {
       context.handoff.Write(5, static_cast<int>(now / 3600));
       context.handoff.Write(6, static_cast<int>(std::fmod(now, 3600.0f) / 60));
       context.handoff.Write(7, static_cast<int>(std::fmod(now, 60.0f)));
-      context.handoff.Write(16, '9');
+      context.handoff.Write(state::handoff_byte::kDispatch, '9');
     }
   };
   registry.Add('0', tiny::Make<ClockReader>());

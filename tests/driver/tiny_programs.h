@@ -39,8 +39,8 @@ inline void BusyWait(platform::Machine& machine, double seconds) {
 class EchoProgram final : public common::Program {
  public:
   void Run(common::ProgramContext& context) override {
-    if (context.handoff.Read(16) != '0') {
-      context.handoff.Write(16, '9');
+    if (context.handoff.Read(state::handoff_byte::kDispatch) != '0') {
+      context.handoff.Write(state::handoff_byte::kDispatch, '9');
       return;
     }
     platform::Machine& machine = context.machine;
@@ -50,7 +50,7 @@ class EchoProgram final : public common::Program {
     for (;;) {
       const platform::KeyPress key = machine.ReadKey();
       if (key.character == 27) {
-        context.handoff.Write(16, '9');
+        context.handoff.Write(state::handoff_byte::kDispatch, '9');
         return;
       }
       if (key.character == 13) break;
@@ -65,7 +65,7 @@ class EchoProgram final : public common::Program {
     BusyWait(machine, 2.0);
     PutText(machine, 3, "Waited");
     context.handoff.Write(1, static_cast<int>(name.size()));
-    context.handoff.Write(16, '1');
+    context.handoff.Write(state::handoff_byte::kDispatch, '1');
   }
 };
 
@@ -86,7 +86,7 @@ class PictureProgram final : public common::Program {
     const platform::KeyPress key = machine.ReadKey();
     context.handoff.Write(3, key.scan);
     context.handoff.Write(4, key.character);
-    context.handoff.Write(16, '9');
+    context.handoff.Write(state::handoff_byte::kDispatch, '9');
   }
 };
 
@@ -95,7 +95,7 @@ class KeyOnlyProgram final : public common::Program {
  public:
   void Run(common::ProgramContext& context) override {
     context.machine.ReadKey();
-    context.handoff.Write(16, '9');
+    context.handoff.Write(state::handoff_byte::kDispatch, '9');
   }
 };
 

@@ -65,7 +65,7 @@ class CottageHarness {
                           bool champion = true)
       : front_end_(start_s) {
     front_end_.OnEveryWait([this](const platform::Machine& m) { notes_.Note(m); });
-    handoff.Write(16, '1');
+    handoff.Write(state::handoff_byte::kDispatch, '1');
     player_.name = champion ? "Champion" : "Tom";
     player_.level = level;
     player_.sex = sex;

@@ -102,7 +102,7 @@ TEST_P(FailureMenu, GoesBackInStartsAgainOrGivesUp) {
   } else {
     EXPECT_THROW(h.game->LeaveCottage(WayOut::kFrontDoor), common::PlainExit);
   }
-  EXPECT_EQ(h.handoff.Read(16), c.byte_sixteen);
+  EXPECT_EQ(h.handoff.Read(state::handoff_byte::kDispatch), c.byte_sixteen);
   EXPECT_EQ(FileBytes(), UntouchedBytes());
 }
 
@@ -148,7 +148,7 @@ TEST_F(Endings, TheAbortQuestionAnsweredNoGoesOnExploring) {
   EXPECT_TRUE(h.Saw("Are you sure? > "));
   EXPECT_TRUE(h.Shows("E=Examine  O=Open  T=Take"));
   EXPECT_EQ(h.state().steps.left, 1);
-  EXPECT_EQ(h.handoff.Read(16), '1');
+  EXPECT_EQ(h.handoff.Read(state::handoff_byte::kDispatch), '1');
   // The figure is back where it was and still walks.
   h.Step(Facing::kRight);
   EXPECT_EQ(h.figure(), (platform::Point{205, 75}));
@@ -159,8 +159,8 @@ TEST_F(Endings, TheAbortQuestionAnsweredYesOrEscapeStopsTheGame) {
     h.front_end().Type("y");
     h.front_end().Press(answer);
     EXPECT_THROW(h.Pass(Escape()), common::PlainExit);
-    EXPECT_EQ(h.handoff.Read(16), '9');
-    h.handoff.Write(16, '1');
+    EXPECT_EQ(h.handoff.Read(state::handoff_byte::kDispatch), '9');
+    h.handoff.Write(state::handoff_byte::kDispatch, '1');
   }
   EXPECT_EQ(FileBytes(), UntouchedBytes());
 }
@@ -195,7 +195,7 @@ TEST_F(Endings, TheFireAtTheToiletSetsOffTheDynamite) {
   const auto digits = row.find_last_not_of("0123456789", at - 1);
   EXPECT_EQ(row[digits], ' ');
   EXPECT_LT(digits, at - 1);
-  EXPECT_EQ(h.handoff.Read(16), '9');
+  EXPECT_EQ(h.handoff.Read(state::handoff_byte::kDispatch), '9');
 }
 
 struct DiaryCase {
@@ -214,7 +214,7 @@ TEST_P(ClosingQuestion, NamesTheNextProgramAndSavesUnlessEscaped) {
   h.front_end().Type(c.answer);
   h.front_end().Press(c.escape ? Escape() : Enter());
   EXPECT_THROW(h.game->ReadDiary(), common::PlainExit);
-  EXPECT_EQ(h.handoff.Read(16), c.byte_sixteen);
+  EXPECT_EQ(h.handoff.Read(state::handoff_byte::kDispatch), c.byte_sixteen);
   const state::PlayerRecord record = state::PlayerFile(h.disk).Read(1);
   EXPECT_EQ(record.chapters_done(), c.saved ? 1 : 0);
   EXPECT_EQ(record.chapter_one_result(), c.saved ? 100 : untouched.chapter_one_result());
@@ -238,7 +238,7 @@ TEST_F(ChampionEndings, TheDiaryNamesTheChampionAndNothingIsSaved) {
   EXPECT_TRUE(h.Saw("my nephew, Champion, if this"));
   EXPECT_TRUE(h.Saw("Champion to arrive. Perhaps"));
   EXPECT_TRUE(h.Saw("25/12/1990       R.J.Pettigrew"));
-  EXPECT_EQ(h.handoff.Read(16), '2');
+  EXPECT_EQ(h.handoff.Read(state::handoff_byte::kDispatch), '2');
   EXPECT_EQ(FileBytes(), UntouchedBytes());
 }
 

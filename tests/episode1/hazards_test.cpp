@@ -63,7 +63,7 @@ TEST(Fire, AFlameAtTheContactPointBurnsThePlayerWhoGivesUp) {
   EXPECT_NE(screens[0].find("for you to continue your Quest"), std::string::npos);
   EXPECT_NE(screens[0].find("Want to try again? > "), std::string::npos);
   EXPECT_EQ(h.machine().graphics().background(), 4);
-  EXPECT_EQ(h.handoff.Read(16), '9');
+  EXPECT_EQ(h.handoff.Read(state::handoff_byte::kDispatch), '9');
 }
 
 TEST(Fire, TryingAgainStartsTheChapterOverWithByteSixteenUntouched) {
@@ -73,7 +73,7 @@ TEST(Fire, TryingAgainStartsTheChapterOverWithByteSixteenUntouched) {
   h.front_end().Type("Y");
   h.front_end().Press(Enter());
   EXPECT_THROW(h.Pass({}), common::PlainExit);
-  EXPECT_EQ(h.handoff.Read(16), '1');
+  EXPECT_EQ(h.handoff.Read(state::handoff_byte::kDispatch), '1');
   EXPECT_FALSE(h.machine().video().graphics());
 }
 
@@ -84,7 +84,7 @@ TEST(Fire, AFlameAwayFromTheContactPointDoesNotBurn) {
   h.machine().graphics().Pset({h.figure().x - 4, h.figure().y + 4}, 3);
   h.machine().graphics().Pset({h.figure().x + 4, h.figure().y - 4}, kMagenta);
   EXPECT_NO_THROW(h.Pass({}));
-  EXPECT_EQ(h.handoff.Read(16), '1');
+  EXPECT_EQ(h.handoff.Read(state::handoff_byte::kDispatch), '1');
 }
 
 TEST(Fire, TheExtinguisherSpendsACharge) {

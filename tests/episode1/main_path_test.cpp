@@ -97,7 +97,7 @@ TEST(MainPath, OutWithTheDiaryAndTheEnvelopeTheDiaryIsReadAndTheChapterSaved) {
   EXPECT_NE(screens[1].find("location of the treasure, she"), std::string::npos);
   EXPECT_NE(screens[2].find("that is her, now!"), std::string::npos);
   EXPECT_NE(screens.back().find("enough to take up the Quest?"), std::string::npos);
-  EXPECT_EQ(h.handoff.Read(16), '2');
+  EXPECT_EQ(h.handoff.Read(state::handoff_byte::kDispatch), '2');
   const state::PlayerRecord saved = state::PlayerFile(h.disk).Read(1);
   EXPECT_EQ(saved.chapters_done(), 1);
   EXPECT_EQ(saved.chapter_one_result(), 100);

@@ -91,9 +91,9 @@ class ChapterTwoScenario : public ::testing::Test {
     driver::RunSettings settings = BaseSettings();
     settings.champion = false;
     state::HandoffBlock::Bytes bytes = korindel::testing::HandedOnBlock(record, capital, level);
-    bytes[5] = 10;  // the age
-    bytes[6] = 'F';
-    bytes[10] = 1;
+    bytes[state::handoff_byte::kAge - 1] = 10;  // the age
+    bytes[state::handoff_byte::kSex - 1] = 'F';
+    bytes[state::handoff_byte::kLauncherNote - 1] = 1;
     settings.start_handoff = bytes;
     return settings;
   }

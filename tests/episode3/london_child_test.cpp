@@ -57,7 +57,9 @@ bool OnMenu(const platform::Machine& machine, std::string_view entry) {
 }
 
 struct ChildRun {
-  ChildRun() { handoff.Write(9, 1); }  // a Champion, unless a test says otherwise
+  ChildRun() {
+    handoff.Write(state::handoff_byte::kChampion, 1);
+  }  // a Champion, unless a test says otherwise
 
   state::HandoffBlock handoff;
   korindel::testing::MemoryDisk disk;
@@ -65,7 +67,7 @@ struct ChildRun {
 
   // Plays chapter three from a given time of day until the look stops it.
   void Play(double start_s, const WatchingChild::Look& look) {
-    handoff.Write(16, '3');
+    handoff.Write(state::handoff_byte::kDispatch, '3');
     platform::HeadlessFrontEnd front_end(start_s);
     WatchingChild child([&](const platform::Machine& machine) {
       last_screen = platform::ScreenAsUtf8(machine.video());
@@ -117,12 +119,12 @@ TEST(LondonChild, TheTipFromDowningStreetPaysAtTheStockExchange) {
 // briefing keeps its own brown.
 TEST(LondonChild, AfterARetryThePanelIsWrittenInTheRetryBoxsColour) {
   ChildRun run;
-  run.handoff.Write(9, 0);
-  run.handoff.Write(1, 1);
-  run.handoff.Write(5, 5);
-  run.handoff.Write(3, 8000 % 256);
-  run.handoff.Write(4, 8000 / 256);
-  run.handoff.Write(10, 'A');
+  run.handoff.Write(state::handoff_byte::kChampion, 0);
+  run.handoff.Write(state::handoff_byte::kRecordNumberLow, 1);
+  run.handoff.Write(state::handoff_byte::kLevel, 5);
+  run.handoff.Write(state::handoff_byte::kCapitalLow, 8000 % 256);
+  run.handoff.Write(state::handoff_byte::kCapitalHigh, 8000 / 256);
+  run.handoff.Write(state::handoff_byte::kDriveLetter, 'A');
   {
     state::PlayerFile file(run.disk);
     file.Write(1, state::PlayerRecord::Fresh("TOM", 5, 9, 'M'));

@@ -68,10 +68,10 @@ class LondonScenario : public ::testing::Test {
     driver::RunSettings settings = BaseSettings();
     settings.champion = false;
     state::HandoffBlock::Bytes bytes = korindel::testing::HandedOnBlock(record, capital, level);
-    bytes[5] = 60;  // chapter two's score
-    bytes[6] = 'M';
-    bytes[7] = 2;
-    bytes[10] = 5;
+    bytes[state::handoff_byte::kChapterTwoScore - 1] = 60;  // chapter two's score
+    bytes[state::handoff_byte::kSex - 1] = 'M';
+    bytes[state::handoff_byte::kChapterTwoVariant - 1] = 2;
+    bytes[state::handoff_byte::kLauncherNote - 1] = 5;
     settings.start_handoff = bytes;
     return settings;
   }

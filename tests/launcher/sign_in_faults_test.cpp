@@ -23,7 +23,7 @@ using testing::Key;
 class SignInFaults : public ::testing::Test {
  protected:
   SignInFaults() {
-    handoff.Write(16, '0');
+    handoff.Write(state::handoff_byte::kDispatch, '0');
     pc.front_end.OnKeyWait([this](const platform::Machine& machine) {
       std::string screen;
       for (int row = 0; row < 25; ++row) screen += platform::ScreenRow(machine.video(), row) + "\n";
@@ -64,9 +64,9 @@ class SignInFaults : public ::testing::Test {
 };
 
 TEST_F(SignInFaults, StartedUnderAnotherCodeItStopsTheGameWithoutOpeningTheFile) {
-  handoff.Write(16, '3');
+  handoff.Write(state::handoff_byte::kDispatch, '3');
   Run();
-  EXPECT_EQ(handoff.Read(16), '9');
+  EXPECT_EQ(handoff.Read(state::handoff_byte::kDispatch), '9');
   EXPECT_EQ(disk.count(DiskOperation::kOpen), 0);
   EXPECT_TRUE(screens.empty());
 }
@@ -78,7 +78,7 @@ TEST_F(SignInFaults, ADriveNotReadyAtTheOpenIsRetriedAndTheTextsTurnGrey) {
   Run();
   EXPECT_TRUE(EverShown("DISK DRIVE NOT READY"));
   EXPECT_EQ(disk.count(DiskOperation::kOpen), 2);
-  EXPECT_EQ(handoff.Read(16), '1');
+  EXPECT_EQ(handoff.Read(state::handoff_byte::kDispatch), '1');
   ASSERT_EQ(file().size(), 36u);
   PlayerRecord::Bytes stored{};
   std::copy(file().begin(), file().end(), stored.begin());
@@ -95,8 +95,9 @@ TEST_F(SignInFaults, ADriveNotReadyAtTheSearchRepeatsTheSearch) {
   pc.front_end.Press({Enter(), Key('r')});
   Run();
   EXPECT_TRUE(EverShown("DISK DRIVE NOT READY"));
-  EXPECT_EQ(handoff.Read(16), '1');  // found after the retry: rewritten fresh at record 1
-  EXPECT_EQ(handoff.Read(1), 1);
+  EXPECT_EQ(handoff.Read(state::handoff_byte::kDispatch),
+            '1');  // found after the retry: rewritten fresh at record 1
+  EXPECT_EQ(handoff.Read(state::handoff_byte::kRecordNumberLow), 1);
   EXPECT_EQ(file().size(), 36u);
 }
 
@@ -104,7 +105,7 @@ TEST_F(SignInFaults, EscapeInTheRetryBoxStopsTheGame) {
   disk.Fail(DiskOperation::kOpen, state::dos_error::kDiskNotReady);
   pc.front_end.Press({Escape()});
   Run();
-  EXPECT_EQ(handoff.Read(16), '9');
+  EXPECT_EQ(handoff.Read(state::handoff_byte::kDispatch), '9');
   EXPECT_FALSE(disk.has(state::PlayerFile::kFileName));
 }
 
@@ -116,7 +117,7 @@ TEST_F(SignInFaults, AFullDiskAtTheRecordWriteStopsTheGameAndChangesNoRecord) {
   pc.front_end.Press({Key(' ')});  // dismisses the message on row 25
   Run();
   EXPECT_TRUE(EverShown("Out of disk space, aborting to DOS ...."));
-  EXPECT_EQ(handoff.Read(16), '9');
+  EXPECT_EQ(handoff.Read(state::handoff_byte::kDispatch), '9');
   EXPECT_EQ(file(), before);
 }
 
@@ -127,7 +128,7 @@ TEST_F(SignInFaults, AMediaErrorAtTheSearchStopsTheGame) {
   pc.front_end.Press({Enter(), Key(' ')});
   Run();
   EXPECT_TRUE(EverShown("Disk media error, aborting to DOS ...."));
-  EXPECT_EQ(handoff.Read(16), '9');
+  EXPECT_EQ(handoff.Read(state::handoff_byte::kDispatch), '9');
 }
 
 TEST_F(SignInFaults, DamagedFilesAreReadAsTheirBytesSay) {
@@ -145,7 +146,7 @@ TEST_F(SignInFaults, DamagedFilesAreReadAsTheirBytesSay) {
     const auto before = bytes;
     testing::TestMachine machine;
     state::HandoffBlock block;
-    block.Write(16, '0');
+    block.Write(state::handoff_byte::kDispatch, '0');
     machine.front_end.Type("Tom");
     machine.front_end.Press({Enter()});
     machine.front_end.Type("9");
@@ -154,8 +155,8 @@ TEST_F(SignInFaults, DamagedFilesAreReadAsTheirBytesSay) {
     machine.front_end.Press({Enter()});
     common::ProgramContext context{machine.machine, block, ".", &fresh_disk};
     Launcher().Run(context);
-    EXPECT_EQ(block.Read(1), test.new_record) << test.name;
-    EXPECT_EQ(block.Read(16), '1') << test.name;
+    EXPECT_EQ(block.Read(state::handoff_byte::kRecordNumberLow), test.new_record) << test.name;
+    EXPECT_EQ(block.Read(state::handoff_byte::kDispatch), '1') << test.name;
     const std::size_t offset = static_cast<std::size_t>(test.new_record - 1) * 36;
     ASSERT_EQ(bytes.size(), offset + 36) << test.name;
     for (std::size_t i = 0; i < offset; ++i) ASSERT_EQ(bytes[i], before[i]) << test.name;
@@ -171,8 +172,8 @@ TEST_F(SignInFaults, AChaptersDoneThatIsNoDigitCountsAsNone) {
   pc.front_end.Type("odd");
   pc.front_end.Press({Enter()});
   Run();
-  EXPECT_EQ(handoff.Read(16), '1');  // a fresh start, no question asked
-  EXPECT_EQ(handoff.Read(5), 3);
+  EXPECT_EQ(handoff.Read(state::handoff_byte::kDispatch), '1');  // a fresh start, no question asked
+  EXPECT_EQ(handoff.Read(state::handoff_byte::kLevel), 3);
 }
 
 TEST_F(SignInFaults, AFullPlayerFileRefusesANewPlayerWithAMessage) {
@@ -181,7 +182,7 @@ TEST_F(SignInFaults, AFullPlayerFileRefusesANewPlayerWithAMessage) {
   pc.front_end.Press({Key(' ')});
   Run();
   EXPECT_TRUE(EverShown("Out of disk space, aborting to DOS ...."));
-  EXPECT_EQ(handoff.Read(16), '9');
+  EXPECT_EQ(handoff.Read(state::handoff_byte::kDispatch), '9');
   EXPECT_EQ(file().size(), static_cast<std::size_t>(state::PlayerFile::kMostRecords) * 36);
 }
 
@@ -190,7 +191,7 @@ TEST_F(SignInFaults, HelpWithoutHelpFilesSaysSoAndTheSignInGoesOn) {
   SignUpTom();
   Run();
   EXPECT_TRUE(EverShown("There are no Help files currently available"));
-  EXPECT_EQ(handoff.Read(16), '1');
+  EXPECT_EQ(handoff.Read(state::handoff_byte::kDispatch), '1');
 }
 
 }  // namespace

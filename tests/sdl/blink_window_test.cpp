@@ -27,7 +27,7 @@ class BlinkingProgram final : public common::Program {
     }
     video.cursor() = {.row = 12, .column = 40, .visible = true};
     context.machine.ReadKey();
-    context.handoff.Write(16, '9');
+    context.handoff.Write(state::handoff_byte::kDispatch, '9');
   }
 };
 

@@ -24,7 +24,7 @@ class DrawingProgram final : public common::Program {
       machine.video().SetPixel(x, 199 - x % 200, 3);
     }
     machine.ReadKey();
-    context.handoff.Write(16, '9');
+    context.handoff.Write(state::handoff_byte::kDispatch, '9');
   }
 };
 

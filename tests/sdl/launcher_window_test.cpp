@@ -146,8 +146,8 @@ HeadlessMoment HeadlessNameField(const fs::path& data_directory) {
   platform::HeadlessFrontEnd front_end(12 * 3600.0, &director);
   platform::Machine machine(front_end);
   state::HandoffBlock handoff;
-  handoff.Write(10, 'C');
-  handoff.Write(16, '0');
+  handoff.Write(state::handoff_byte::kDriveLetter, 'C');
+  handoff.Write(state::handoff_byte::kDispatch, '0');
   common::ProgramContext context{machine, handoff, data_directory};
   try {
     launcher::Launcher().Run(context);
@@ -227,7 +227,8 @@ TEST_F(LauncherWindow, At4To3EveryWindowPixelShowsItsNearestScreenPixel) {
 }
 
 TEST_F(LauncherWindow, ANewPlayerTypesNameAgeAndSexAndChapterOneIsNext) {
-  Handoff().Write(9, 1);  // the last sitting's Champion flag is gone, as at switching on
+  Handoff().Write(state::handoff_byte::kChampion,
+                  1);  // the last sitting's Champion flag is gone, as at switching on
   int answered = 0;
   const char* const prompts[] = {kNamePrompt, "How old are you?", "Are you a Boy or a Girl?"};
   const char* const answers[] = {"Lucy", "10", "g"};
@@ -250,9 +251,9 @@ TEST_F(LauncherWindow, ANewPlayerTypesNameAgeAndSexAndChapterOneIsNext) {
   EXPECT_EQ(seen.dispatch_code, '1');
   ASSERT_EQ(seen.player_file.size(), 36u);
   EXPECT_EQ(seen.player_file.substr(0, 4), "Lucy");
-  EXPECT_EQ(Handoff().Read(16), '9');
-  EXPECT_EQ(Handoff().Read(10), 'C');
-  EXPECT_EQ(Handoff().Read(9), 0);
+  EXPECT_EQ(Handoff().Read(state::handoff_byte::kDispatch), '9');
+  EXPECT_EQ(Handoff().Read(state::handoff_byte::kDriveLetter), 'C');
+  EXPECT_EQ(Handoff().Read(state::handoff_byte::kChampion), 0);
   // The data directory was made for the player, with the game's help file.
   EXPECT_TRUE(fs::exists(dir.path() / "HELP" / "KORINDEL.HLP"));
 }
@@ -266,13 +267,13 @@ TEST_F(LauncherWindow, ClosingTheWindowAbandonsTheGameAndKeepsThePlayerFile) {
             driver::kWindowExitDone)
       << err;
   EXPECT_EQ(seen.dispatch_code, 0);
-  EXPECT_EQ(Handoff().Read(16), '9');
+  EXPECT_EQ(Handoff().Read(state::handoff_byte::kDispatch), '9');
   EXPECT_EQ(dir.Read("korindel.dat"), record);
 }
 
 TEST_F(LauncherWindow, OneProgramRunsAgainstTheHandoffFileAsItStands) {
-  Handoff().Write(16, '1');
-  Handoff().Write(9, 1);
+  Handoff().Write(state::handoff_byte::kDispatch, '1');
+  Handoff().Write(state::handoff_byte::kChampion, 1);
   driver::WindowRunPlace place;
   place.open_window = platform::sdl::OpenSdlWindow;
   place.program_name = "episode1";
@@ -283,8 +284,9 @@ TEST_F(LauncherWindow, OneProgramRunsAgainstTheHandoffFileAsItStands) {
             driver::kWindowExitDone)
       << err;
   EXPECT_EQ(seen.dispatch_code, '1');
-  EXPECT_EQ(Handoff().Read(9), 1);
-  EXPECT_EQ(Handoff().Read(10), 0);  // whoever drives the programs sets the drive
+  EXPECT_EQ(Handoff().Read(state::handoff_byte::kChampion), 1);
+  EXPECT_EQ(Handoff().Read(state::handoff_byte::kDriveLetter),
+            0);  // whoever drives the programs sets the drive
 }
 
 TEST_F(LauncherWindow, OneProgramWithoutAHandoffFileFindsItMadeAsTheDriverWould) {
@@ -298,7 +300,7 @@ TEST_F(LauncherWindow, OneProgramWithoutAHandoffFileFindsItMadeAsTheDriverWould)
             driver::kWindowExitDone)
       << err;
   EXPECT_EQ(seen.dispatch_code, '0');  // not its code: it would stop the game
-  EXPECT_EQ(Handoff().Read(10), 'C');
+  EXPECT_EQ(Handoff().Read(state::handoff_byte::kDriveLetter), 'C');
 }
 
 // A second window on a folder another sitting has: the message that the

@@ -133,8 +133,8 @@ TEST(PlantedFile, APipeOrADeviceInAFilesPlaceIsTurnedAwayWithoutWaiting) {
   EXPECT_THROW(PlayASitting(shared.folder), DiskError);
   HandoffFile block(shared.folder / kHandoff);
   EXPECT_NE(block.problem().find("pipe"), std::string::npos) << block.problem();
-  block.Write(16, '1');  // kept in memory, the pipe left alone
-  EXPECT_EQ(block.Read(16), '1');
+  block.Write(state::handoff_byte::kDispatch, '1');  // kept in memory, the pipe left alone
+  EXPECT_EQ(block.Read(state::handoff_byte::kDispatch), '1');
   EXPECT_EQ(fs::status(shared.folder / kHandoff).type(), fs::file_type::fifo);
 
   fs::create_directory(shared.folder / "HELP");

@@ -23,12 +23,12 @@ inline driver::RunSettings ChampionSettings(const std::filesystem::path& directo
 // capital and the level, drive C; a test adds the other bytes it needs.
 inline state::HandoffBlock::Bytes HandedOnBlock(int record, int capital, int level) {
   state::HandoffBlock::Bytes bytes{};
-  bytes[0] = static_cast<std::uint8_t>(record % 256);
-  bytes[1] = static_cast<std::uint8_t>(record / 256);
-  bytes[2] = static_cast<std::uint8_t>(capital % 256);
-  bytes[3] = static_cast<std::uint8_t>(capital / 256);
-  bytes[4] = static_cast<std::uint8_t>(level);
-  bytes[9] = 'C';
+  bytes[state::handoff_byte::kRecordNumberLow - 1] = static_cast<std::uint8_t>(record % 256);
+  bytes[state::handoff_byte::kRecordNumberHigh - 1] = static_cast<std::uint8_t>(record / 256);
+  bytes[state::handoff_byte::kCapitalLow - 1] = static_cast<std::uint8_t>(capital % 256);
+  bytes[state::handoff_byte::kCapitalHigh - 1] = static_cast<std::uint8_t>(capital / 256);
+  bytes[state::handoff_byte::kLevel - 1] = static_cast<std::uint8_t>(level);
+  bytes[state::handoff_byte::kDriveLetter - 1] = 'C';
   return bytes;
 }
 
