@@ -5,6 +5,7 @@
 
 #include "common/capital_bytes.h"
 #include "common/exits.h"
+#include "platform/keyboard.h"
 #include "state/handoff_bytes.h"
 #include "state/player_file.h"
 
@@ -14,7 +15,7 @@ namespace {
 namespace byte = state::handoff_byte;
 
 constexpr int kDiskPromptColour = 0x20;  // black on green
-constexpr int kEscape = 27;
+using platform::character::kEscape;
 
 }  // namespace
 

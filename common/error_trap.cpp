@@ -1,12 +1,13 @@
 #include "common/error_trap.h"
 
 #include "common/exits.h"
+#include "platform/keyboard.h"
 #include "platform/video_memory.h"
 
 namespace korindel::common {
 namespace {
 
-constexpr int kEscape = 27;
+using platform::character::kEscape;
 constexpr int kBlink = 128;
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "common/exits.h"
 #include "ending/final_score.h"
 #include "launcher/age_and_level.h"
+#include "platform/keyboard.h"
 #include "state/handoff_bytes.h"
 
 namespace korindel::ending {
@@ -16,7 +17,7 @@ namespace byte = state::handoff_byte;
 constexpr int kWindowColour = 96;  // black on brown, as the chapters' title windows
 constexpr int kStatusColour = 78;  // yellow on red
 constexpr int kEnter = 13;
-constexpr int kEscape = 27;
+using platform::character::kEscape;
 // The record's two amounts, once the game is finished.
 constexpr int kGoldFound = 0;
 constexpr int kMysterySolved = 1;

@@ -11,6 +11,7 @@
 #include "episode1/floor_plans.h"
 #include "episode1/hiding_places.h"
 #include "episode1/story_texts.h"
+#include "platform/keyboard.h"
 
 namespace korindel::episode1 {
 namespace {
@@ -120,7 +121,7 @@ WayOut CottageGame::Explore() {
 }
 
 std::optional<WayOut> CottageGame::ExplorationPass(std::optional<platform::KeyPress> key) {
-  constexpr int kEscape = 27;
+  using platform::character::kEscape;
   if (key && key->character == kEscape) AbortGame();
   bool extinguished = false;
   if (ClockIsPast(machine_.Timer(), state_.fire_due_s)) extinguished = FireStep();

@@ -4,12 +4,13 @@
 #include "episode3/london.h"
 #include "episode3/london_tunes.h"
 #include "episode3/money_text.h"
+#include "platform/keyboard.h"
 #include "state/handoff_bytes.h"
 
 namespace korindel::episode3 {
 namespace {
 
-constexpr int kEscape = 27;
+using platform::character::kEscape;
 
 // Bit 5 cleared: y reads as Y.
 bool IsYes(int character) {

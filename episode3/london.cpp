@@ -3,11 +3,12 @@
 #include "common/exits.h"
 #include "episode3/menu_wait.h"
 #include "episode3/place_table.h"
+#include "platform/keyboard.h"
 
 namespace korindel::episode3 {
 namespace {
 
-constexpr int kEscape = 27;
+using platform::character::kEscape;
 constexpr int kSpace = 32;
 constexpr int kExitBoxRow = 18;
 // The random start picks one of the first 29 places; the menu then moves

@@ -8,7 +8,7 @@
 namespace korindel::episode3 {
 namespace {
 
-constexpr int kEscape = 27;
+using platform::character::kEscape;
 constexpr int kGrow = 1;
 
 // The kind of window a function key opens, 1 to 5, or 0 for any other key.

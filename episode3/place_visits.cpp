@@ -6,6 +6,7 @@
 #include "episode3/london_tunes.h"
 #include "episode3/place_table.h"
 #include "episode3/place_texts.h"
+#include "platform/keyboard.h"
 #include "state/handoff_bytes.h"
 
 namespace korindel::episode3 {
@@ -14,7 +15,7 @@ namespace {
 namespace text = place_text;
 
 constexpr int kHeadingRow = 8;
-constexpr int kEscape = 27;
+using platform::character::kEscape;
 constexpr int kTipLunchPounds = 20;
 constexpr int kTipProfitPounds = 600;
 

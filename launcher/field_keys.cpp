@@ -25,7 +25,6 @@ constexpr ScanRule kScanRules[] = {
 
 constexpr std::uint8_t kBackspaceCharacter = 8;
 constexpr std::uint8_t kEnterCharacter = 13;
-constexpr std::uint8_t kEscapeCharacter = 27;
 constexpr std::uint8_t kFirstPrintable = 32;
 
 }  // namespace
@@ -37,7 +36,7 @@ FieldKeyRule RuleFor(platform::KeyPress key) {
     return found == std::end(kScanRules) ? FieldKeyRule{} : found->rule;
   }
   switch (key.character) {
-    case kEscapeCharacter:
+    case platform::character::kEscape:
       return {FieldKey::kLeave, &FieldExit::escape};
     case kEnterCharacter:
       return {FieldKey::kLeave};

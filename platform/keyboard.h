@@ -38,6 +38,12 @@ inline constexpr std::uint8_t kInsert = 82;
 inline constexpr std::uint8_t kDelete = 83;
 }  // namespace scan
 
+// Characters of the keys the programs ask for by character, whatever key
+// of the keyboard gave them.
+namespace character {
+inline constexpr std::uint8_t kEscape = 27;
+}  // namespace character
+
 // The BIOS key buffer: first in, first out, 15 keys; a key typed into a
 // full buffer is lost, as on the PC.
 class KeyQueue {

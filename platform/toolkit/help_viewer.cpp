@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/toolkit/fast_text.h"
 #include "platform/toolkit/help_file.h"
@@ -23,7 +24,7 @@ constexpr int kTextColumn = kInsideColumn + 1;
 constexpr int kTextWidth = static_cast<int>(kHelpLineMost);
 constexpr int kFooterRow = kHelpWindow.row + kHelpWindow.height - 2;
 constexpr int kPageLines = static_cast<int>(kHelpPageLines);
-constexpr char kEscape = 27;
+using character::kEscape;
 constexpr char kEnter = 13;
 
 void DrawHelpWindow(Machine& machine, std::string_view title, const ToolkitColours& colours) {
