@@ -7,6 +7,7 @@
 #include "episode1/cottage_game.h"
 #include "episode1/cottage_tunes.h"
 #include "episode1/story_texts.h"
+#include "platform/letter_case.h"
 
 namespace korindel::episode1 {
 namespace {
@@ -15,9 +16,7 @@ constexpr int kObjectRow = CottageScreen::kObjectRow;
 constexpr int kSecondObjectRow = CottageScreen::kSecondObjectRow;
 
 char Upper(const common::Answer& answer) {
-  return answer.text.empty()
-             ? '\0'
-             : static_cast<char>(std::toupper(static_cast<unsigned char>(answer.text.front())));
+  return answer.text.empty() ? '\0' : platform::UpperCase(answer.text.front());
 }
 
 }  // namespace

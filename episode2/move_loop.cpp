@@ -5,6 +5,7 @@
 #include "episode2/chapter_texts.h"
 #include "episode2/letter_from_the_past.h"
 #include "episode2/screen_buffers.h"
+#include "platform/letter_case.h"
 
 namespace korindel::episode2 {
 namespace {
@@ -17,12 +18,6 @@ constexpr int kPromptColumn = 10;
 constexpr int kFromColumn = 18;
 constexpr int kToColumn = 24;
 constexpr int kHelpFlashes = 10;
-
-std::string UpperCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
 
 }  // namespace
 
@@ -60,7 +55,7 @@ bool LetterFromThePast::TakeMove() {
   const common::Answer from_entry =
       AskAt(kPromptRow, kFromColumn, kReferenceLength, kReferenceKeys);
   if (from_entry.escape) Abandon();
-  const std::string from_text = UpperCase(from_entry.text);
+  const std::string from_text = platform::UpperCase(from_entry.text);
   if (from_text == "H") {
     Help();
     return false;
@@ -74,7 +69,7 @@ bool LetterFromThePast::TakeMove() {
   for (;;) {
     const common::Answer to_entry = AskAt(kPromptRow, kToColumn, kReferenceLength, kReferenceKeys);
     if (to_entry.escape) Abandon();
-    const std::string to_text = UpperCase(to_entry.text);
+    const std::string to_text = platform::UpperCase(to_entry.text);
     ++moves_;
     if (to_text == "H") {
       Help();

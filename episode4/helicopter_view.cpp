@@ -9,6 +9,7 @@
 #include "episode4/island_search.h"
 #include "episode4/screen_buffers.h"
 #include "episode4/search_chart.h"
+#include "platform/letter_case.h"
 
 namespace korindel::episode4 {
 namespace {
@@ -91,7 +92,7 @@ char IslandSearch::AskChoice() {
     const common::Answer choice = Ask(1, "1234AaCc");
     if (choice.escape) common::AbortExit(run_.services().handoff());
     if (!choice.text.empty()) {
-      return static_cast<char>(std::toupper(static_cast<unsigned char>(choice.text[0])));
+      return platform::UpperCase(choice.text[0]);
     }
     run_.services().machine().Beep();
   }

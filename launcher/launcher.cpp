@@ -6,6 +6,7 @@
 #include "common/exits.h"
 #include "launcher/age_and_level.h"
 #include "launcher/greeting_tune.h"
+#include "platform/letter_case.h"
 #include "state/handoff_bytes.h"
 
 namespace korindel::launcher {
@@ -31,10 +32,6 @@ common::ErrorTrapPolicy LauncherTrapPolicy() {
   return {.switch_to_text_mode = false,
           .retry_box_colour = 0x70,
           .after_retry = common::ErrorTrapPolicy::AfterRetry::kRepeatStep};
-}
-
-char Upper(char c) {
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 }
 
 }  // namespace
@@ -162,7 +159,7 @@ std::optional<char> SignIn::AskSex() {
   services_.routines().PrintAt(16, 27, "Are you a Boy or a Girl?", ScreenColour());
   const auto typed = AskAt(16, 52, 1, "");
   if (!typed) return std::nullopt;
-  const char answer = Upper((*typed)[0]);
+  const char answer = platform::UpperCase((*typed)[0]);
   const bool girl = answer == 'G' || answer == 'W' || answer == 'F';
   services_.routines().PrintAt(16, 52, girl ? "Girl" : "Boy ", ScreenColour());
   return girl ? 'F' : 'M';
@@ -189,7 +186,7 @@ void SignIn::GreetReturningPlayer(Player& player) {
       return;
     }
     ForgetAnotherPlayersBlock(player);
-    if (Upper((*answer)[0]) == 'Y') {
+    if (platform::UpperCase((*answer)[0]) == 'Y') {
       routines.WriteHandoffByte(byte::kDispatch, common::DispatchCodeOfChapter(c + 1));
       routines.WriteHandoffByte(byte::kLauncherNote, 5);
     } else {
@@ -211,7 +208,7 @@ void SignIn::GreetReturningPlayer(Player& player) {
     return;
   }
   ForgetAnotherPlayersBlock(player);
-  if (Upper((*answer)[0]) == 'N') {
+  if (platform::UpperCase((*answer)[0]) == 'N') {
     routines.WriteHandoffByte(byte::kDispatch, common::kDispatchLauncher);
     routines.WriteHandoffByte(byte::kChampion, 1);
     routines.WriteHandoffByte(byte::kLauncherNote, 5);

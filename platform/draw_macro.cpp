@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/letter_case.h"
+
 namespace korindel::platform {
 namespace {
 
@@ -18,7 +20,7 @@ class MacroReader {
     SkipBlanks();
     return pos_ >= text_.size();
   }
-  char NextCommand() { return static_cast<char>(std::toupper(Take())); }
+  char NextCommand() { return UpperCase(Take()); }
   // A number with an optional sign; blanks may stand between sign and digits.
   std::optional<long> Number(bool* had_sign = nullptr) {
     SkipBlanks();

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/graphics.h"
+#include "platform/letter_case.h"
 
 namespace korindel::platform {
 
@@ -15,7 +16,7 @@ std::string DrawnColoursOnly(std::string_view macro) {
   std::string out;
   for (std::size_t i = 0; i < macro.size(); ++i) {
     out += macro[i];
-    if (std::toupper(static_cast<unsigned char>(macro[i])) != 'C') continue;
+    if (UpperCase(macro[i]) != 'C') continue;
     std::size_t j = i + 1;
     while (j < macro.size() && macro[j] == ' ') out += macro[j++];
     std::size_t digits_end = j;

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <string>
 
+#include "platform/letter_case.h"
+
 namespace korindel::platform {
 namespace {
 
@@ -81,9 +83,7 @@ KeyPress KeyForCharacter(std::uint8_t character) {
 }
 
 std::optional<KeyPress> NamedKey(std::string_view name) {
-  std::string lower(name);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string lower = LowerCase(name);
   for (const NamedKeyEntry& entry : kNamedKeys) {
     if (entry.name == lower) return entry.key;
   }

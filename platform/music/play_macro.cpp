@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "platform/letter_case.h"
+
 namespace korindel::platform {
 namespace {
 
@@ -34,7 +36,7 @@ class MacroReader {
   }
   bool AtEnd() const { return pos_ >= text_.size(); }
 
-  char Next() { return static_cast<char>(std::toupper(static_cast<unsigned char>(text_[pos_++]))); }
+  char Next() { return UpperCase(text_[pos_++]); }
 
   bool Accept(char wanted) {
     SkipBlanks();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "platform/letter_case.h"
 #include "platform/regular_file.h"
 
 namespace korindel::platform {
@@ -13,16 +14,6 @@ namespace fs = std::filesystem;
 constexpr char kEndOfText = 26;
 constexpr std::string_view kHelpDirectory = "HELP";
 constexpr std::string_view kHelpExtension = ".HLP";
-
-char Upper(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-std::string UpperCase(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), Upper);
-  return out;
-}
 
 bool SameNameCaseBlind(const fs::path& path, std::string_view name) {
   return UpperCase(path.filename().string()) == UpperCase(name);
