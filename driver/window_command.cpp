@@ -14,7 +14,7 @@ WindowCommandOrError Error(std::string message) {
 std::string WindowUsage(std::string_view program_name) {
   return "usage: " + std::string(program_name) +
          " [--dir DIR] [--fullscreen] [--scale N] [--mono] [--mute] [--volume N]\n"
-         "       [--read-aloud] [--speech-rate N]\n"
+         "       [--read-aloud] [--speech-rate N] [--record FILE]\n"
          "  --dir DIR      keep the player file and the help files in DIR\n"
          "                 (else $XDG_DATA_HOME/korindel, or ~/.local/share/korindel)\n"
          "  --fullscreen   start on the whole screen (Alt+Enter switches)\n"
@@ -25,6 +25,8 @@ std::string WindowUsage(std::string_view program_name) {
          "  --volume N     loudness of the speaker, 0 to 100 (50)\n"
          "  --read-aloud   read the screens aloud (F11 switches, F9 says the screen again)\n"
          "  --speech-rate N  words a minute when reading aloud, 80 to 300 (150)\n"
+         "  --record FILE  write the sitting down as a script, to play it again with\n"
+         "                 --headless --script FILE (for a bug report)\n"
          "  --timing       say how long the first picture and each typed key took\n"
          "  --version      print the version and stop\n"
          "  --help         print this and stop\n";
@@ -48,12 +50,16 @@ WindowCommandOrError ParseWindowCommand(const std::vector<std::string_view>& arg
       command.show_help = true;
     } else if (arg == "--version") {
       command.show_version = true;
-    } else if (arg == "--dir" || arg == "--scale" || arg == "--volume" || arg == "--speech-rate") {
+    } else if (arg == "--dir" || arg == "--record" || arg == "--scale" || arg == "--volume" ||
+               arg == "--speech-rate") {
       if (i + 1 == args.size()) return Error(std::string(arg) + " needs a value");
       const std::string_view value = args[++i];
       if (arg == "--dir") {
         if (value.empty()) return Error("--dir needs a directory");
         command.data_directory = std::filesystem::path(value);
+      } else if (arg == "--record") {
+        if (value.empty()) return Error("--record needs a file");
+        command.record = std::filesystem::path(value);
       } else if (arg == "--scale") {
         const auto scale = WholeNumber(value, 1, kMostScale);
         if (!scale) {

@@ -12,10 +12,12 @@ namespace korindel::driver {
 
 // korindel-play [--dir DIR] [--fullscreen] [--scale N] [--mono] [--mute]
 //               [--volume N] [--read-aloud] [--speech-rate N] [--timing]
+//               [--record FILE]
 //               [--version] [--help]
 struct WindowCommand {
   platform::sdl::WindowOptions window;
   std::optional<std::filesystem::path> data_directory;  // the player's own when absent
+  std::optional<std::filesystem::path> record;          // the script the sitting is written down as
   bool timing = false;  // report the time to the first picture and from keys to pictures
   bool show_help = false;
   bool show_version = false;

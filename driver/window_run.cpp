@@ -10,6 +10,7 @@
 #include "driver/already_open_screen.h"
 #include "driver/prepare_handoff.h"
 #include "driver/run_programs.h"
+#include "driver/sitting_recorder.h"
 #include "driver/window_module.h"
 #include "platform/machine.h"
 #include "platform/stop_running.h"
@@ -99,6 +100,12 @@ int RunInWindow(const std::vector<std::string_view>& args, const WindowRunPlace&
         place.open_window({kWindowTitle, command.window, warn, place.started});
     platform::sdl::WindowFrontEnd& front_end = *window;
     platform::Machine machine(front_end);
+    std::optional<SittingRecorder> recorder;
+    if (command.record) {
+      recorder.emplace(*command.record, front_end.clock());
+      if (!recorder->problem().empty()) throw std::runtime_error(recorder->problem());
+      machine.keys().set_listener([&](platform::KeyPress key) { recorder->Key(key); });
+    }
     if (place.window_opened) place.window_opened(front_end);
     if (already_open) {
       // The other sitting's files are not touched: a block of our own, in memory.
@@ -118,6 +125,7 @@ int RunInWindow(const std::vector<std::string_view>& args, const WindowRunPlace&
     common::ProgramContext context{machine, handoff, directory, nullptr};
     // Closing the window is abandoning the game where it stands.
     if (inside(context)) handoff.Write(state::handoff_byte::kDispatch, common::kDispatchStop);
+    if (recorder) recorder->Finish();
     if (command.timing) ReportTimings(front_end.timings(), name, output);
   } catch (const platform::StopRunning&) {
     return kWindowExitFailed;  // the window closed on the message that the game is open already

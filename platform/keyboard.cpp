@@ -6,6 +6,7 @@ bool KeyQueue::Push(KeyPress key) {
   if (count_ == kCapacity) return false;
   keys_[(head_ + count_) % kCapacity] = key;
   ++count_;
+  if (listener_) listener_(key);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace korindel::platform {
@@ -55,11 +56,14 @@ class KeyQueue {
   bool empty() const { return count_ == 0; }
   std::size_t size() const { return count_; }
   void Clear() { head_ = count_ = 0; }
+  // Hears each key the buffer takes (a sitting's recorder listens here).
+  void set_listener(std::function<void(KeyPress)> listener) { listener_ = std::move(listener); }
 
  private:
   std::array<KeyPress, kCapacity> keys_{};
   std::size_t head_ = 0;
   std::size_t count_ = 0;
+  std::function<void(KeyPress)> listener_;
 };
 
 }  // namespace korindel::platform

@@ -100,4 +100,14 @@ std::optional<KeyPress> NamedKey(std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<std::string> NameOfKey(KeyPress key) {
+  for (const NamedKeyEntry& entry : kNamedKeys) {
+    if (entry.key == key) return std::string(entry.name);
+  }
+  if (key.extended() && key.scan >= scan::kF1 && key.scan < scan::kF1 + 10) {
+    return "f" + std::to_string(key.scan - scan::kF1 + 1);
+  }
+  return std::nullopt;
+}
+
 }  // namespace korindel::platform

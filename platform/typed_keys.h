@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/keyboard.h"
@@ -17,5 +18,7 @@ KeyPress KeyForCharacter(std::uint8_t character);
 // Backspace, Tab, Up, Down, Left, Right, Home, End, PgUp, PgDn, Ins, Del,
 // F1 to F10; any case), or nothing for a name the keyboard lacks.
 std::optional<KeyPress> NamedKey(std::string_view name);
+// The name a script gives the key, when it has one.
+std::optional<std::string> NameOfKey(KeyPress key);
 
 }  // namespace korindel::platform

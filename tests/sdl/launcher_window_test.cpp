@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "driver/headless_command.h"
 #include "driver/window_run.h"
 #include "launcher/launcher.h"
 #include "platform/headless/headless_front_end.h"
@@ -67,6 +68,7 @@ std::string FileText(const fs::path& path) {
 struct ChapterOneSeen {
   int dispatch_code = 0;
   std::string player_file;
+  std::string screen;  // what the launcher left on the screen
 };
 
 class RecordingChapter final : public common::Program {
@@ -75,6 +77,7 @@ class RecordingChapter final : public common::Program {
   void Run(common::ProgramContext& context) override {
     seen_.dispatch_code = context.handoff.Read(state::handoff_byte::kDispatch);
     seen_.player_file = FileText(context.data_directory / "korindel.dat");
+    seen_.screen = platform::ScreenAsUtf8(context.machine.video());
     context.handoff.Write(state::handoff_byte::kDispatch, common::kDispatchStop);
   }
 
@@ -92,7 +95,7 @@ class LauncherWindow : public ::testing::Test {
   // Runs the game in a window at scale 1; at each wait for a key, on_keys
   // sees the machine and the window.
   int Play(const std::function<void(platform::Machine&, platform::sdl::WindowFrontEnd&)>& on_keys,
-           std::string_view scale = "1") {
+           std::string_view scale = "1", const std::vector<std::string_view>& more = {}) {
     const std::string data = dir.path().string();
     driver::WindowRunPlace place;
     place.open_window = platform::sdl::OpenSdlWindow;
@@ -106,6 +109,7 @@ class LauncherWindow : public ::testing::Test {
                                    [this](std::string_view text) { err += text; }};
     std::vector<std::string_view> args = {"--dir", data};
     if (!scale.empty()) args.insert(args.end(), {"--scale", scale});
+    args.insert(args.end(), more.begin(), more.end());
     return driver::RunWindowGame(args, registry, place, output);
   }
 
@@ -256,6 +260,59 @@ TEST_F(LauncherWindow, ANewPlayerTypesNameAgeAndSexAndChapterOneIsNext) {
   EXPECT_EQ(Handoff().Read(state::handoff_byte::kChampion), 0);
   // The data directory was made for the player, with the game's help file.
   EXPECT_TRUE(fs::exists(dir.path() / "HELP" / "KORINDEL.HLP"));
+}
+
+// A parent records a sign-in in the window; the script, run headless at
+// the clock and date its first lines name, signs in the same way.
+TEST_F(LauncherWindow, ARecordedSittingPlaysAgainHeadlessToTheSameScreen) {
+  const fs::path recording = dir.path() / "sitting.txt";
+  const std::string record = recording.string();
+  int answered = 0;
+  const char* const prompts[] = {kNamePrompt, "How old are you?", "Are you a Boy or a Girl?"};
+  // The quote and the backslash need escaping in a script's text.
+  const char* const answers[] = {"Ma\"x\\", "9", "b"};
+  EXPECT_EQ(Play(
+                [&](platform::Machine& machine, platform::sdl::WindowFrontEnd&) {
+                  if (answered < 3 && platform::ScreenShows(machine.video(), prompts[answered])) {
+                    PushAnswer(answers[answered++]);
+                  }
+                },
+                "1", {"--record", record}),
+            driver::kWindowExitDone)
+      << err;
+  ASSERT_EQ(answered, 3);
+  const ChapterOneSeen window = seen;
+  const state::HandoffBlock::Bytes window_block = Handoff().bytes();
+  ASSERT_EQ(window.dispatch_code, '1');
+  ASSERT_EQ(window.player_file.substr(0, 4), "Ma\"x");
+
+  // The second line is the command that plays it again.
+  const std::string script = FileText(recording);
+  const auto clock_at = script.find("--clock ");
+  const auto date_at = script.find("--date ");
+  ASSERT_NE(clock_at, std::string::npos) << script;
+  ASSERT_NE(date_at, std::string::npos) << script;
+  const std::string clock = script.substr(clock_at + 8, 8);
+  const std::string date = script.substr(date_at + 7, 10);
+  EXPECT_TRUE(driver::ParseTimeOfDay(clock)) << clock;
+  EXPECT_TRUE(driver::ParseDate(date)) << date;
+
+  seen = {};
+  const fs::path replay = dir.path() / "replay";
+  fs::create_directories(replay);
+  const std::string replay_dir = replay.string();
+  std::string replay_out;
+  const driver::RunOutput output{[&](std::string_view text) { replay_out += text; },
+                                 [&](std::string_view text) { err += text; }};
+  EXPECT_EQ(driver::RunHeadlessCommand({"--headless", "--script", record, "--dir", replay_dir,
+                                        "--out", replay_dir, "--clock", clock, "--date", date},
+                                       registry, output),
+            driver::kExitCompleted)
+      << err << script;
+  EXPECT_EQ(seen.dispatch_code, '1');
+  EXPECT_EQ(seen.screen, window.screen) << script;
+  EXPECT_EQ(seen.player_file, window.player_file);
+  EXPECT_EQ(state::HandoffFile(replay / "handoff.bin").bytes(), window_block);
 }
 
 TEST_F(LauncherWindow, ClosingTheWindowAbandonsTheGameAndKeepsThePlayerFile) {
