@@ -6,20 +6,12 @@
 
 #include "platform/clock.h"
 #include "tests/episode3/london_scenario.h"
+#include "tests/support/in_order.h"
 
 namespace korindel::episode3::testing {
 namespace {
 
-// Whether the lines hold these, in this order, others between allowed.
-bool InOrder(const std::vector<std::string>& lines, const std::vector<std::string>& wanted) {
-  auto at = lines.begin();
-  for (const std::string& line : wanted) {
-    at = std::find(at, lines.end(), line);
-    if (at == lines.end()) return false;
-    ++at;
-  }
-  return true;
-}
+using ::korindel::testing::InOrder;
 
 TEST_F(LondonScenario, TheBriefingIsReadAloudPageByPageAndTheMenuOncePerPlace) {
   std::vector<std::string> said;

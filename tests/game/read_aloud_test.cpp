@@ -8,9 +8,12 @@
 
 #include "tests/game/chapter_scripts.h"
 #include "tests/game/journey.h"
+#include "tests/support/in_order.h"
 
 namespace korindel::game {
 namespace {
+
+using ::korindel::testing::InOrder;
 
 struct Sitting {
   testing::ScenarioResult result;
@@ -52,16 +55,6 @@ Sitting SignUpAndPlayChapterOne(bool read_aloud) {
                                  std::istreambuf_iterator<char>());
   }
   return sitting;
-}
-
-bool InOrder(const std::vector<std::string>& lines, const std::vector<std::string>& wanted) {
-  auto at = lines.begin();
-  for (const std::string& line : wanted) {
-    at = std::find(at, lines.end(), line);
-    if (at == lines.end()) return false;
-    ++at;
-  }
-  return true;
 }
 
 TEST(ReadAloud, TheSignInAndChapterOnesOpeningAreSaidAsTheyCome) {

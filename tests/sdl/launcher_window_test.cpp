@@ -19,9 +19,12 @@
 #include "state/data_folder_lock.h"
 #include "state/handoff_block.h"
 #include "tests/driver/scratch_directory.h"
+#include "tests/sdl/sdl_events.h"
 
 namespace korindel {
 namespace {
+
+using ::korindel::testing::PushKey;
 
 namespace fs = std::filesystem;
 using driver::tiny::ScratchDirectory;
@@ -33,17 +36,6 @@ void PushText(const char* text) {
   event.type = SDL_TEXTINPUT;
   std::strncpy(event.text.text, text, sizeof event.text.text - 1);
   SDL_PushEvent(&event);
-}
-
-void PushKey(SDL_Keycode keycode, SDL_Scancode scancode) {
-  for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-    SDL_Event event{};
-    event.type = type;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = keycode;
-    event.key.keysym.scancode = scancode;
-    SDL_PushEvent(&event);
-  }
 }
 
 void PushAnswer(const char* text) {

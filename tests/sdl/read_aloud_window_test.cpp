@@ -20,25 +20,17 @@
 #include "state/handoff_block.h"
 #include "state/player_record.h"
 #include "tests/driver/scratch_directory.h"
+#include "tests/sdl/sdl_events.h"
 #include "tests/support/chapter_settings.h"
 #include "tests/support/player_store.h"
 
 namespace korindel {
 namespace {
 
+using ::korindel::testing::PushKey;
+
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-void PushKey(SDL_Keycode keycode, SDL_Scancode scancode) {
-  for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-    SDL_Event event{};
-    event.type = type;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = keycode;
-    event.key.keysym.scancode = scancode;
-    SDL_PushEvent(&event);
-  }
-}
 
 void PushQuit() {
   SDL_Event event{};

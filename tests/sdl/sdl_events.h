@@ -1,0 +1,19 @@
+#pragma once
+
+#include <SDL.h>
+
+namespace korindel::testing {
+
+// A key pressed and let go, as the window's event queue would get it.
+inline void PushKey(SDL_Keycode keycode, SDL_Scancode scancode) {
+  for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = keycode;
+    event.key.keysym.scancode = scancode;
+    SDL_PushEvent(&event);
+  }
+}
+
+}  // namespace korindel::testing
