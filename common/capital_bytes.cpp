@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
-#include "common/utility_routines.h"
-#include "state/handoff_bytes.h"
+#include "state/handoff_numbers.h"
 
 namespace korindel::common {
 
-void WriteCapitalBytes(UtilityRoutines& routines, int capital) {
-  const int handed_on = std::max(capital, 0);
-  routines.WriteHandoffByte(state::handoff_byte::kCapitalLow, handed_on % 256);
-  routines.WriteHandoffByte(state::handoff_byte::kCapitalHigh, handed_on / 256);
+void WriteCapitalBytes(state::HandoffBlock& handoff, int capital) {
+  state::WriteNumber(handoff, state::handoff_number::kCapital, std::max(capital, 0));
 }
 
 }  // namespace korindel::common

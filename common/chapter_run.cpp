@@ -7,6 +7,7 @@
 #include "common/exits.h"
 #include "platform/keyboard.h"
 #include "state/handoff_bytes.h"
+#include "state/handoff_numbers.h"
 #include "state/player_file.h"
 
 namespace korindel::common {
@@ -76,10 +77,8 @@ ChapterPlayer ChapterRun::StartUp() {
     player.amount_two = 800;
     return player;
   }
-  player.record_number = routines.ReadHandoffByte(byte::kRecordNumberHigh) * 256 +
-                         routines.ReadHandoffByte(byte::kRecordNumberLow);
-  player.capital = routines.ReadHandoffByte(byte::kCapitalHigh) * 256 +
-                   routines.ReadHandoffByte(byte::kCapitalLow);
+  player.record_number = state::ReadNumber(context_.handoff, state::handoff_number::kRecordNumber);
+  player.capital = state::ReadNumber(context_.handoff, state::handoff_number::kCapital);
   // A block no launcher wrote may hold any level; the chapters are built
   // for 1 to 5 only (at 0 chapter four's island never comes).
   player.level = std::clamp(routines.ReadHandoffByte(byte::kLevel), 1, 5);
@@ -147,7 +146,7 @@ void ChapterRun::SaveResults(const ChapterPlayer& player,
 }
 
 void ChapterRun::HandOnCapital(int capital) {
-  WriteCapitalBytes(services_.routines(), capital);
+  WriteCapitalBytes(context_.handoff, capital);
 }
 
 void ChapterRun::HandOnTo(bool carry_on) {

@@ -8,6 +8,7 @@
 #include "launcher/greeting_tune.h"
 #include "platform/letter_case.h"
 #include "state/handoff_bytes.h"
+#include "state/handoff_numbers.h"
 
 namespace korindel::launcher {
 namespace {
@@ -223,9 +224,10 @@ void SignIn::ForgetAnotherPlayersBlock(const Player& player) {
   // finished player's Champion flag and their later bytes are theirs, not
   // this child's, whose chapters must be saved.
   common::UtilityRoutines& routines = services_.routines();
-  const int named = routines.ReadHandoffByte(byte::kRecordNumberHigh) * 256 +
-                    routines.ReadHandoffByte(byte::kRecordNumberLow);
-  if (named == player.record_number) return;
+  if (state::ReadNumber(services_.handoff(), state::handoff_number::kRecordNumber) ==
+      player.record_number) {
+    return;
+  }
   for (const int k : kBytesOfAPlayer) routines.WriteHandoffByte(k, 0);
 }
 
@@ -241,9 +243,9 @@ void SignIn::WriteFreshRecord(Player& player) {
 
 void SignIn::HandOff(const Player& player) {
   common::UtilityRoutines& routines = services_.routines();
-  routines.WriteHandoffByte(byte::kRecordNumberLow, player.record_number % 256);
-  routines.WriteHandoffByte(byte::kRecordNumberHigh, player.record_number / 256);
-  common::WriteCapitalBytes(routines, player.capital);
+  state::WriteNumber(services_.handoff(), state::handoff_number::kRecordNumber,
+                     player.record_number);
+  common::WriteCapitalBytes(services_.handoff(), player.capital);
   routines.WriteHandoffByte(byte::kLevel, player.level);
   routines.WriteHandoffByte(byte::kAge, player.age);
   routines.WriteHandoffByte(byte::kSex, player.sex);

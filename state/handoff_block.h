@@ -40,6 +40,17 @@ class HandoffBlock {
   Bytes bytes_{};
 };
 
+// The toolkit's access to the block, by index 0 to 15: mode 1 stores the
+// value in byte index + 1 (and gives 0), any other mode gives that byte
+// (-1 for an index outside 0 to 15).
+inline int HandoffByte(HandoffBlock& block, int mode, int index, int value) {
+  if (mode == 1) {
+    block.Write(index + 1, value);
+    return 0;
+  }
+  return block.Read(index + 1);
+}
+
 // A block kept in a 16-byte file between program runs. Every write
 // replaces the file whole (ReplaceWhole), so a crash or a power cut never
 // leaves half a block.

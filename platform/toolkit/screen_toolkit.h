@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "platform/toolkit/cell_rect.h"
-#include "platform/toolkit/handoff_byte.h"
 #include "platform/toolkit/toolkit_colours.h"
 #include "platform/toolkit/window_frame.h"
 #include "platform/toolkit/window_stack.h"
@@ -40,10 +39,6 @@ class ScreenToolkit {
   int YesNoBox(int row, std::string_view question);
   int ScreenCopy(int mode, std::span<std::uint8_t> store);
   int ReadKey();
-  // Kept in the header, so the machine's library needs no part of the game state's.
-  int HandoffByte(state::HandoffBlock& block, int mode, int index, int value) {
-    return platform::HandoffByte(block, mode, index, value);
-  }
   // The video service with function 6: scroll a rectangle up, or clear it.
   void ScrollUp(int top, int left, int bottom, int right, int lines, int attribute);
   void Help(int mode, std::string_view name);

@@ -255,14 +255,12 @@ TEST_F(UtilityRoutinesTest, HandoffBytesReadAndWriteOnlyInRange) {
 }
 
 TEST(ToolkitHandoffByte, ModeOneStoresOtherModesRead) {
-  TestMachine test;
-  platform::ScreenToolkit toolkit{test.machine, {}};
   state::HandoffBlock block;
-  EXPECT_EQ(toolkit.HandoffByte(block, 1, 15, 57), 0);
+  EXPECT_EQ(state::HandoffByte(block, 1, 15, 57), 0);
   EXPECT_EQ(block.Read(16), 57);
-  EXPECT_EQ(toolkit.HandoffByte(block, 0, 15, 0), 57);
-  EXPECT_EQ(toolkit.HandoffByte(block, 2, 15, 0), 57);
-  EXPECT_EQ(toolkit.HandoffByte(block, 0, 16, 0), -1);
+  EXPECT_EQ(state::HandoffByte(block, 0, 15, 0), 57);
+  EXPECT_EQ(state::HandoffByte(block, 2, 15, 0), 57);
+  EXPECT_EQ(state::HandoffByte(block, 0, 16, 0), -1);
 }
 
 }  // namespace
