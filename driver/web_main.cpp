@@ -5,8 +5,8 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,9 +38,20 @@ PageGame& TheGame() {
   return game;
 }
 
+// Read through C's files: the streams would bring the whole of the
+// library's locales into the page.
 std::vector<std::uint8_t> KeptBytes(const std::string& name) {
-  std::ifstream file(std::string(kDataDirectory) + "/" + name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const std::string path = std::string(kDataDirectory) + "/" + name;
+  const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rb"),
+                                                                &std::fclose);
+  std::vector<std::uint8_t> bytes;
+  if (!file) return bytes;
+  std::uint8_t buffer[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+    bytes.insert(bytes.end(), buffer, buffer + got);
+  }
+  return bytes;
 }
 
 korindel::state::HandoffBlock::Bytes KeptBlock(const std::string& name) {
