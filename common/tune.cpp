@@ -2,11 +2,13 @@
 
 namespace korindel::common {
 
-void PlayTune(platform::Machine& machine, Tune tune) {
-  for (const std::string_view macro : tune) machine.Play(macro);
+void PlayTune(platform::Machine& machine, const Tune& tune) {
+  for (const std::string_view macro : tune.strings) {
+    if (!macro.empty()) machine.Play(macro);
+  }
 }
 
-void QueueTune(platform::Machine& machine, Tune tune) {
+void QueueTune(platform::Machine& machine, const Tune& tune) {
   machine.Play("mb");
   PlayTune(machine, tune);
 }

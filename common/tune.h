@@ -1,19 +1,22 @@
 #pragma once
 
-#include <span>
+#include <array>
 #include <string_view>
 
 #include "platform/machine.h"
 
 namespace korindel::common {
 
-// A tune of the game: a few strings of the PLAY language played one after
-// another, the state of each carried into the next.
-using Tune = std::span<const std::string_view>;
+// A tune of the game: one to three strings of the PLAY language played one
+// after another, the state of each carried into the next (unused strings
+// are empty).
+struct Tune {
+  std::array<std::string_view, 3> strings;
+};
 
 // Plays the tune in the music mode in force.
-void PlayTune(platform::Machine& machine, Tune tune);
+void PlayTune(platform::Machine& machine, const Tune& tune);
 // Puts the tune in the background queue and goes on at once.
-void QueueTune(platform::Machine& machine, Tune tune);
+void QueueTune(platform::Machine& machine, const Tune& tune);
 
 }  // namespace korindel::common

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/exits.h"
+#include "common/tune.h"
 #include "episode1/cottage_colours.h"
 #include "episode1/cottage_game.h"
 #include "episode1/cottage_tunes.h"
@@ -145,14 +146,11 @@ void CottageGame::PressEnter() {
 }
 
 void CottageGame::PlayTune(const Tune& tune) {
-  for (const std::string_view macro : tune.strings) {
-    if (!macro.empty()) machine_.Play(macro);
-  }
+  common::PlayTune(machine_, tune);
 }
 
 void CottageGame::PlayTuneInBackground(const Tune& tune) {
-  machine_.Play(kBackgroundMusic);
-  PlayTune(tune);
+  common::QueueTune(machine_, tune);
 }
 
 void CottageGame::TuneWait() {

@@ -3,13 +3,11 @@
 #include <array>
 #include <string_view>
 
+#include "common/tune.h"
+
 namespace korindel::episode1 {
 
-// A tune of the chapter: one to three strings of the music language,
-// played one after another (unused strings are empty).
-struct Tune {
-  std::array<std::string_view, 3> strings;
-};
+using common::Tune;
 
 // The tunes by what they go with (the number is the tune's place in the
 // chapter's list).

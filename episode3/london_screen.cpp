@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/tune.h"
 #include "episode3/london_tunes.h"
 #include "episode3/money_text.h"
 
@@ -84,9 +85,7 @@ void LondonScreen::ClearMenuLine() {
 }
 
 void LondonScreen::PlayTune(int number) {
-  const LondonTune& tune = kLondonTunes[static_cast<std::size_t>(number - 1)];
-  services_.machine().Play(tune.first);
-  if (!tune.second.empty()) services_.machine().Play(tune.second);
+  common::PlayTune(services_.machine(), kLondonTunes[static_cast<std::size_t>(number - 1)]);
 }
 
 void LondonScreen::ShowSteps(VisitText steps, std::string_view display_name) {

@@ -4,6 +4,7 @@
 
 #include "common/capital_bytes.h"
 #include "common/exits.h"
+#include "common/tune.h"
 #include "launcher/age_and_level.h"
 #include "launcher/greeting_tune.h"
 #include "platform/letter_case.h"
@@ -167,8 +168,7 @@ std::optional<char> SignIn::AskSex() {
 }
 
 void SignIn::PlayGreetingTune() {
-  platform::Machine& machine = services_.machine();
-  for (const std::string_view macro : kGreetingTune) machine.Play(macro);
+  common::PlayTune(services_.machine(), kGreetingTune);
 }
 
 void SignIn::GreetReturningPlayer(Player& player) {

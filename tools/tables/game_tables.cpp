@@ -118,7 +118,7 @@ void Append(std::vector<std::string>& to, const Strings& strings) {
 
 std::vector<std::string> GreetingTune() {
   std::vector<std::string> strings;
-  Append(strings, launcher::kGreetingTune);
+  Append(strings, launcher::kGreetingTune.strings);
   return strings;
 }
 
@@ -141,21 +141,19 @@ std::vector<std::string> CottageTunes() {
 
 std::vector<std::string> ChapterTwoTunes() {
   std::vector<std::string> strings;
-  for (const common::Tune tune : episode2::kEveryTune) Append(strings, tune);
+  for (const common::Tune& tune : episode2::kEveryTune) Append(strings, tune.strings);
   return strings;
 }
 
 std::vector<std::string> LondonTunes() {
   std::vector<std::string> strings;
-  for (const episode3::LondonTune& tune : episode3::kLondonTunes) {
-    Append(strings, std::initializer_list<std::string_view>{tune.first, tune.second});
-  }
+  for (const common::Tune& tune : episode3::kLondonTunes) Append(strings, tune.strings);
   return strings;
 }
 
 std::vector<std::string> ChapterFourTunes() {
   std::vector<std::string> strings;
-  for (const common::Tune tune : episode4::kEveryTune) Append(strings, tune);
+  for (const common::Tune& tune : episode4::kEveryTune) Append(strings, tune.strings);
   Append(strings, std::initializer_list<std::string_view>{
                       episode4::kOutOfMoneyMusic, episode4::kShortPause, episode4::kQuarterPause});
   return strings;
