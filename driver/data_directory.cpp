@@ -2,12 +2,12 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <sstream>
 
+#include "platform/case_blind_entry.h"
+#include "platform/letter_case.h"
 #include "platform/regular_file.h"
 #include "platform/toolkit/help_file.h"
 #include "state/disk.h"
@@ -18,35 +18,16 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kGameFolder = "korindel";
-constexpr const char* kHelpFolder = "HELP";
 // In the HELP folder: the hash and name of each help file the game copied.
 constexpr const char* kCopiesNoted = ".copied";
 constexpr std::size_t kMostNoteBytes = 64 * 1024;
 
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
 // The help folder of a folder by its name, case-blind as the game looks for
 // it; a link in its place is not the data folder's own (not followed).
 std::optional<fs::path> HelpFolderIn(const fs::path& directory, bool follow_links) {
-  std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(directory, error)) {
-    const bool folder =
-        follow_links ? entry.is_directory(error) : fs::is_directory(entry.symlink_status(error));
-    if (folder && Lower(entry.path().filename().string()) == "help") return entry.path();
-  }
-  return std::nullopt;
-}
-
-std::optional<fs::path> FileNamed(const fs::path& folder, const std::string& name) {
-  std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-    if (Lower(entry.path().filename().string()) == Lower(name)) return entry.path();
-  }
-  return std::nullopt;
+  return platform::FindEntryCaseBlind(
+      directory, platform::kHelpFolder,
+      follow_links ? platform::EntryKind::kFolder : platform::EntryKind::kFolderNotLink);
 }
 
 // The notes of earlier copies: name (in lower case) to hash.
@@ -61,21 +42,21 @@ CopyNotes ReadCopyNotes(const fs::path& help_folder) {
   while (lines >> hash >> name) {
     char* end = nullptr;
     const std::uint64_t value = std::strtoull(hash.c_str(), &end, 16);
-    if (end != nullptr && *end == '\0') notes.emplace_back(Lower(name), value);
+    if (end != nullptr && *end == '\0') notes.emplace_back(platform::LowerCase(name), value);
   }
   return notes;
 }
 
 std::optional<std::uint64_t> NoteOf(const CopyNotes& notes, const std::string& name) {
   for (const auto& [noted, hash] : notes) {
-    if (noted == Lower(name)) return hash;
+    if (noted == platform::LowerCase(name)) return hash;
   }
   return std::nullopt;
 }
 
 void Note(CopyNotes& notes, const std::string& name, std::uint64_t hash) {
-  std::erase_if(notes, [&](const auto& note) { return note.first == Lower(name); });
-  notes.emplace_back(Lower(name), hash);
+  std::erase_if(notes, [&](const auto& note) { return note.first == platform::LowerCase(name); });
+  notes.emplace_back(platform::LowerCase(name), hash);
 }
 
 std::string Hex(std::uint64_t value) {
@@ -190,10 +171,10 @@ std::string CopyHelpFiles(const fs::path& directory, const std::vector<fs::path>
   for (const fs::path& place : shipped) {
     const auto source = HelpFolderIn(place, true);
     if (!source) continue;
-    fs::path target = HelpFolderIn(directory, false).value_or(directory / kHelpFolder);
+    fs::path target = HelpFolderIn(directory, false).value_or(directory / platform::kHelpFolder);
     if (!fs::exists(fs::symlink_status(target, error))) {
       if (::mkdir(target.c_str(), 0700) != 0 && errno != EEXIST) {
-        return std::string("cannot make the help folder ") + kHelpFolder + ": " +
+        return "cannot make the help folder " + std::string(platform::kHelpFolder) + ": " +
                std::strerror(errno);
       }
       ::chmod(target.c_str(), 0700);  // as every folder the game makes, whatever the umask
@@ -207,7 +188,7 @@ std::string CopyHelpFiles(const fs::path& directory, const std::vector<fs::path>
       if (name.starts_with(".")) continue;
       const auto installed = platform::ReadRegularFile(entry.path(), platform::kHelpFileMostBytes);
       if (!installed) continue;
-      const auto data_file = FileNamed(target, name);
+      const auto data_file = platform::FindEntryCaseBlind(target, name);
       const auto help = StateOf(data_file, entry.path(), *installed, notes);
       if (!help || !HelpFileNeedsCopy(*help)) continue;
       if (!fs::is_directory(fs::symlink_status(target, error))) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "platform/case_blind_entry.h"
 #include "platform/letter_case.h"
 #include "platform/regular_file.h"
 
@@ -12,12 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kEndOfText = 26;
-constexpr std::string_view kHelpDirectory = "HELP";
 constexpr std::string_view kHelpExtension = ".HLP";
-
-bool SameNameCaseBlind(const fs::path& path, std::string_view name) {
-  return UpperCase(path.filename().string()) == UpperCase(name);
-}
 
 // The entries of a directory; none when it is missing or unreadable.
 std::vector<fs::path> Entries(const fs::path& directory) {
@@ -29,13 +25,6 @@ std::vector<fs::path> Entries(const fs::path& directory) {
   return entries;
 }
 
-std::optional<fs::path> FindEntry(const fs::path& directory, std::string_view name) {
-  for (const fs::path& entry : Entries(directory)) {
-    if (SameNameCaseBlind(entry, name)) return entry;
-  }
-  return std::nullopt;
-}
-
 bool IsHelpFileName(const fs::path& path) {
   const std::string name = UpperCase(path.filename().string());
   return name.size() > kHelpExtension.size() && name.ends_with(kHelpExtension);
@@ -44,14 +33,14 @@ bool IsHelpFileName(const fs::path& path) {
 }  // namespace
 
 std::optional<fs::path> FindHelpFile(const fs::path& data_directory, std::string_view name) {
-  const auto directory = FindEntry(data_directory, kHelpDirectory);
+  const auto directory = FindEntryCaseBlind(data_directory, kHelpFolder);
   if (!directory) return std::nullopt;
-  return FindEntry(*directory, std::string(name) + std::string(kHelpExtension));
+  return FindEntryCaseBlind(*directory, std::string(name) + std::string(kHelpExtension));
 }
 
 std::vector<std::string> ListHelpTopics(const fs::path& data_directory) {
   std::vector<std::string> topics;
-  const auto directory = FindEntry(data_directory, kHelpDirectory);
+  const auto directory = FindEntryCaseBlind(data_directory, kHelpFolder);
   if (!directory) return topics;
   for (const fs::path& entry : Entries(*directory)) {
     std::error_code error;

@@ -13,6 +13,9 @@ inline constexpr std::size_t kHelpPageLines = 18;
 // A help file longer than this is not a help text (a whole book is 1 MiB).
 inline constexpr std::size_t kHelpFileMostBytes = 1 << 20;
 
+// The folder of help files in the data directory, found case-blind.
+inline constexpr std::string_view kHelpFolder = "HELP";
+
 // Help files live in HELP under the data directory as NAME.HLP. The PC's
 // disk knew no case, so directory and file are matched case-blind.
 std::optional<std::filesystem::path> FindHelpFile(const std::filesystem::path& data_directory,
