@@ -1,27 +1,17 @@
 #include "driver/headless_command.h"
 
 #include <cstdio>
+#include <limits>
 #include <memory>
 
 #include "driver/already_open_screen.h"
 #include "driver/data_directory.h"
 #include "driver/whole_number.h"
+#include "platform/regular_file.h"
 #include "state/data_folder_lock.h"
 
 namespace korindel::driver {
 namespace {
-
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rb"),
-                                                                &std::fclose);
-  if (!file) return std::nullopt;
-  std::string text;
-  char buffer[4096];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, got);
-  if (std::ferror(file.get())) return std::nullopt;
-  return text;
-}
 
 HeadlessOptionsOrError Error(std::string message) {
   return {std::nullopt, std::move(message)};
@@ -157,7 +147,8 @@ int RunHeadlessCommand(const std::vector<std::string_view>& args, const ProgramR
                options.settings.output_directory.string() + "\n");
     return kExitUsage;
   }
-  const auto text = ReadFile(options.script_file);
+  const auto text =
+      platform::ReadFileAsNamed(options.script_file, std::numeric_limits<std::size_t>::max());
   if (!text) {
     output.err("korindel-play: cannot read the script " + options.script_file.string() + "\n");
     return kExitUsage;

@@ -18,6 +18,32 @@ std::string KindOf(mode_t mode) {
   return "not a plain file";
 }
 
+// Reads what is left of the open file and closes it; nothing when a read
+// fails or there is more than most_bytes.
+std::optional<std::string> ReadToTheEnd(int fd, const std::filesystem::path& path,
+                                        std::size_t most_bytes, std::string* reason) {
+  std::string text;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      if (reason) *reason = path.string() + ": " + std::strerror(errno);
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    text.append(buffer, static_cast<std::size_t>(got));
+    if (text.size() > most_bytes) {
+      if (reason) *reason = path.string() + " is longer than the game reads";
+      ::close(fd);
+      return std::nullopt;
+    }
+  }
+  ::close(fd);
+  return text;
+}
+
 }  // namespace
 
 OpenedFile OpenRegularFile(int folder_fd, const std::string& name, int flags, unsigned mode) {
@@ -55,26 +81,20 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path,
     if (reason) *reason = opened.reason;
     return std::nullopt;
   }
-  std::string text;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t got = ::read(opened.fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      if (reason) *reason = path.string() + ": " + std::strerror(errno);
-      ::close(opened.fd);
-      return std::nullopt;
-    }
-    if (got == 0) break;
-    text.append(buffer, static_cast<std::size_t>(got));
-    if (text.size() > most_bytes) {
-      if (reason) *reason = path.string() + " is longer than the game reads";
-      ::close(opened.fd);
-      return std::nullopt;
-    }
+  return ReadToTheEnd(opened.fd, path, most_bytes, reason);
+}
+
+std::optional<std::string> ReadFileAsNamed(const std::filesystem::path& path,
+                                           std::size_t most_bytes, std::string* reason) {
+  int fd = -1;
+  do {
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    if (reason) *reason = path.string() + ": " + std::strerror(errno);
+    return std::nullopt;
   }
-  ::close(opened.fd);
-  return text;
+  return ReadToTheEnd(fd, path, most_bytes, reason);
 }
 
 }  // namespace korindel::platform

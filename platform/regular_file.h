@@ -27,4 +27,9 @@ OpenedFile OpenRegularFile(int folder_fd, const std::string& name, int flags, un
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& path,
                                            std::size_t most_bytes, std::string* reason = nullptr);
 
+// The whole of a file a user named (on the command line): a link is
+// followed and a pipe is read until its writer is done, as the user meant.
+std::optional<std::string> ReadFileAsNamed(const std::filesystem::path& path,
+                                           std::size_t most_bytes, std::string* reason = nullptr);
+
 }  // namespace korindel::platform

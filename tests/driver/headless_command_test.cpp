@@ -1,13 +1,17 @@
 #include "driver/headless_command.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <thread>
 
 #include "tests/driver/scratch_directory.h"
 #include "tests/driver/tiny_programs.h"
@@ -178,6 +182,24 @@ TEST_F(HeadlessCommand, ABadScriptNamesEveryBadLineAndRunsNothing) {
   EXPECT_EQ(err, script + ": line 1: wait needs a text in double quotes\n" + script +
                      ": line 3: unknown command 'fly'\n");
   EXPECT_EQ(out, "");
+}
+
+// A user may hand the script through a link or a pipe (a shell's <(...)):
+// both are read to the end, unlike the files in the game's own folders.
+TEST_F(HeadlessCommand, AScriptThroughALinkOrAPipeIsRead) {
+  dir.Write("s.txt", "fly\n");
+  std::filesystem::create_symlink(dir.path() / "s.txt", dir.path() / "linked.txt");
+  ASSERT_EQ(::mkfifo(Path("piped").c_str(), 0600), 0);
+  std::thread writer([&] { std::ofstream(Path("piped")) << "sleep 1\nfly\n"; });
+  const std::string data = dir.path().string();
+  const std::string linked = Path("linked.txt"), piped = Path("piped");
+  EXPECT_EQ(Run({"--headless", "--script", linked, "--dir", data}), kExitUsage);
+  EXPECT_EQ(Run({"--headless", "--script", piped, "--dir", data}), kExitUsage);
+  const int unblock = ::open(piped.c_str(), O_RDONLY | O_NONBLOCK);  // lets a stuck writer go
+  writer.join();
+  ::close(unblock);
+  EXPECT_EQ(err, linked + ": line 1: unknown command 'fly'\n" + piped +
+                     ": line 2: unknown command 'fly'\n");
 }
 
 TEST_F(HeadlessCommand, MissingFilesAndDirectoriesAreUsageErrors) {
