@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/program.h"
 #include "driver/game_programs.h"
 #include "driver/kept_files.h"
 #include "driver/prepare_handoff.h"
@@ -135,6 +136,12 @@ int main() {
   driver::KeptDisk disk(std::move(files), KeepFile);
   driver::KeptHandoffBlock handoff(driver::kHandoffFileName, KeptBlock(driver::kHandoffFileName),
                                    KeepFile);
+  // A tab closed in the middle of a sitting left the game as closing the
+  // window does; the page could only mark it as it closed.
+  if (korindel_last_sitting_left() != 0) {
+    handoff.Write(state::handoff_byte::kDispatch, common::kDispatchStop);
+    korindel_left_sitting_kept();
+  }
   driver::PrepareHandoffForPlay(handoff);
   common::ProgramContext context{machine, handoff, kDataDirectory, &disk};
   driver::RunPrograms(driver::GamePrograms(), context);

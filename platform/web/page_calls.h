@@ -26,6 +26,11 @@ void korindel_wait(int ms);
 // they are there for good: 1, or 0 when the browser would not keep them.
 // No bytes remove the file.
 int korindel_keep_file(const char* name, const std::uint8_t* bytes, std::size_t length);
+// 1 when the last sitting was left by closing its tab (or leaving the
+// page) and that is not yet kept in the hand-off block; else 0.
+int korindel_last_sitting_left();
+// The hand-off block now keeps that the last sitting was left.
+void korindel_left_sitting_kept();
 // The game has ended: byte 16 said stop.
 void korindel_game_ended();
 }

@@ -72,6 +72,17 @@ export async function openGame(browser, url) {
   return { page, running };
 }
 
+// Opens the page (or loads it again) until the game runs: a closed tab's
+// sitting ends a moment after the browser says the tab is closed.
+export async function openOnceFree(page, url) {
+  for (let tries = 0; ; ++tries) {
+    if (tries === 0 && url) await page.goto(url); else await page.reload();
+    if (await page.evaluate(() => window.korindel.started)) return;
+    if (tries === 50) throw new Error('the game never started: is another tab still open?');
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
 // The screen's 25 rows as text.
 export function screenText(page) {
   return page.evaluate(() => window.korindel.screenText());

@@ -8,7 +8,8 @@ import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'n
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import {
-  serveSite, newProfile, removeProfile, launchBrowser, openGame, screenText, waitForScreen,
+  serveSite, newProfile, removeProfile, launchBrowser, openGame, openOnceFree, screenText,
+  waitForScreen,
 } from './browser.mjs';
 import { runNative, readScreenshot } from './native.mjs';
 
@@ -70,10 +71,14 @@ async function waitForKept(page, name, length) {
 
 let site;
 let nativeLucy;
+let nativeHandOn;  // the hand-off block as the native launcher hands Lucy on to chapter one
 before(async () => {
   site = await serveSite(kSite);
-  nativeLucy = runNative(kPlay, kSignInLucy, ['korindel.dat'])['korindel.dat'];
+  const native = runNative(kPlay, kSignInLucy, ['korindel.dat', 'handoff.bin']);
+  nativeLucy = native['korindel.dat'];
+  nativeHandOn = Array.from(native['handoff.bin']);
   assert.equal(nativeLucy.length, 36);
+  assert.equal(nativeHandOn[15], '1'.charCodeAt(0));
 });
 after(async () => {
   await site.close();
@@ -118,6 +123,51 @@ describe('the page', () => {
     await page.close();
   });
 
+  test('closing the tab in the middle of a chapter leaves the game as closing the window does',
+    async () => {
+      const { page } = await openGame(browser, site.url);
+      await waitForScreen(page, 'Please type in your Name');
+      await page.keyboard.type('Lucy');
+      await page.keyboard.press('Enter');
+      let handedOn = false;
+      for (let tries = 0; tries < 200 && !handedOn; ++tries) {
+        handedOn = JSON.stringify(await keptFile(page, 'handoff.bin')) === JSON.stringify(nativeHandOn);
+        if (!handedOn) await new Promise((resolve) => setTimeout(resolve, 25));
+      }
+      assert.ok(handedOn, 'the launcher never handed Lucy on to chapter one as the native one does');
+      await page.close();
+
+      // The next opening keeps byte 16 as '9' before the game starts afresh.
+      const again = await browser.newPage();
+      try {
+        await again.evaluateOnNewDocument(() => {
+          window.handoffKept = [];
+          const put = IDBObjectStore.prototype.put;
+          IDBObjectStore.prototype.put = function (value, key) {
+            if (key === 'handoff.bin') window.handoffKept.push(Array.from(value));
+            return put.call(this, value, key);
+          };
+        });
+        await openOnceFree(again, site.url);
+        await waitForScreen(again, 'Please type in your Name');
+        const kept = await again.evaluate(() => window.handoffKept);
+        const left = [...nativeHandOn];
+        left[15] = '9'.charCodeAt(0);
+        assert.deepEqual(kept[0], left, 'the block as the closed tab left it, but byte 16');
+        assert.equal(kept.length, 2, 'then the block as a new sitting starts it');
+        assert.equal(kept[1][15], '0'.charCodeAt(0));
+        assert.deepEqual(Buffer.from(await keptFile(again, 'korindel.dat')), nativeLucy);
+
+        // A reload leaves the sitting too.
+        await openOnceFree(again);
+        await waitForScreen(again, 'Please type in your Name');
+        const afterReload = await again.evaluate(() => window.handoffKept);
+        assert.deepEqual(afterReload[0], [...kept[1].slice(0, 15), '9'.charCodeAt(0)]);
+      } finally {
+        await again.close();
+      }
+    });
+
   test('a second tab says the game is open and loses no player', async () => {
     const first = await openGame(browser, site.url);
     assert.equal(first.running, true);
@@ -145,8 +195,7 @@ describe('the page', () => {
 
     // Once the first tab is closed, the second one plays, with both players.
     await first.page.close();
-    await second.page.reload();
-    assert.equal(await second.page.evaluate(() => window.korindel.started), true);
+    await openOnceFree(second.page);
     assert.deepEqual(await second.page.evaluate(() => Array.from(
       FS.readFile('/korindel/korindel.dat'))), both);
     await second.page.close();

@@ -355,6 +355,31 @@
     return true;
   }
 
+  // ---- closing the tab is leaving the game, as closing the window is ----
+  // A closing page has no time to finish a save: the leaving is marked at
+  // once in the page's local storage, and the game puts it into the kept
+  // hand-off block when it is next opened, before it reads the block.
+  const kSittingLeft = 'korindel-sitting-left';
+  function markSittingLeft(left) {
+    try {
+      if (left) localStorage.setItem(kSittingLeft, '1'); else localStorage.removeItem(kSittingLeft);
+    } catch (refused) { /* a browser that keeps nothing locally: the block stays as it was */ }
+  }
+  function lastSittingLeft() {
+    try {
+      return localStorage.getItem(kSittingLeft) !== null;
+    } catch (refused) {
+      return false;
+    }
+  }
+  window.addEventListener('pagehide', () => {
+    if (gameRunning) markSittingLeft(true);
+  });
+  // A page the browser kept and shows again plays on.
+  window.addEventListener('pageshow', (event) => {
+    if (event.persisted && gameRunning) markSittingLeft(false);
+  });
+
   function gameEnded() {
     gameRunning = false;
     notice('Korindel has ended. Goodbye!', 'Play again', () => window.location.reload());
@@ -392,7 +417,8 @@
   const started = new Promise((resolve) => { resolveStarted = resolve; });
 
   window.korindelPage = {
-    showPicture, showCursor, queueSound, soundQueuedSeconds, waitForKeyOr, keepFile, gameEnded,
+    showPicture, showCursor, queueSound, soundQueuedSeconds, waitForKeyOr, keepFile,
+    lastSittingLeft, leftSittingKept: () => markSittingLeft(false), gameEnded,
   };
   // What tests and the benchmark read of the page.
   window.korindel = {
