@@ -7,7 +7,9 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <queue>
 #include <string>
@@ -63,7 +65,7 @@ class CottageHarness {
  public:
   explicit CottageHarness(double start_s = 10 * 3600.0, int level = 5, char sex = 'M',
                           bool champion = true)
-      : front_end_(start_s) {
+      : front_end_(start_s), start_s_(start_s) {
     front_end_.OnEveryWait([this](const platform::Machine& m) { notes_.Note(m); });
     handoff.Write(state::handoff_byte::kDispatch, '1');
     player_.name = champion ? "Champion" : "Tom";
@@ -154,27 +156,33 @@ class CottageHarness {
     recording_pauses = true;
   }
 
-  // The arrow keys from the figure to a target on the floor shown, found
-  // on the screen as it is: a move is possible where none of its probe
-  // points is black. Places that would end the walk early (the stairs, the
-  // dying man, the ways out) are kept clear of unless they are the target.
+  // The arrow keys from the figure to a target on the floor shown. The game
+  // itself is the judge: a second cottage on a machine of its own is shown
+  // this screen, and each arrow key is pressed there from each place
+  // reached, the footprints moving or not as the game decides. A step after
+  // which the game does more than move them (the stairs, the dying man, a
+  // way out) would end the walk early, so it is kept clear of unless it
+  // reaches the target.
   std::vector<Facing> RouteTo(platform::Point target) {
+    CottageHarness& judge = Judge();
+    judge.LookAt(*this);
     const platform::Point start = figure();
     std::map<std::pair<int, int>, std::pair<std::pair<int, int>, Facing>> came_from;
-    std::queue<platform::Point> open;
-    open.push(start);
+    std::queue<CottageState> open;
+    open.push(state());
     came_from[{start.x, start.y}] = {{start.x, start.y}, Facing::kNone};
     while (!open.empty()) {
-      const platform::Point at = open.front();
+      const CottageState at = open.front();
       open.pop();
-      if (at == target) break;
+      if (at.figure_x == target.x && at.figure_y == target.y) break;
       for (const Facing facing : {Facing::kLeft, Facing::kRight, Facing::kUp, Facing::kDown}) {
-        if (Blocked(at, facing)) continue;
-        const platform::Point next = Stepped(at, facing);
+        const Tried tried = judge.Try(at, facing);
+        if (!tried.moved) continue;
+        const platform::Point next{tried.after.figure_x, tried.after.figure_y};
         if (came_from.contains({next.x, next.y})) continue;
-        if (!(next == target) && Ending(next, facing)) continue;
-        came_from[{next.x, next.y}] = {{at.x, at.y}, facing};
-        open.push(next);
+        if (!(next == target) && tried.ends_the_walk) continue;
+        came_from[{next.x, next.y}] = {{at.figure_x, at.figure_y}, facing};
+        open.push(tried.after);
       }
     }
     std::vector<Facing> route;
@@ -220,51 +228,67 @@ class CottageHarness {
         return "key Down";
     }
   }
-  static platform::Point Stepped(platform::Point at, Facing facing) {
-    switch (facing) {
-      case Facing::kLeft:
-        return {at.x - 5, at.y};
-      case Facing::kRight:
-        return {at.x + 5, at.y};
-      case Facing::kUp:
-        return {at.x, at.y - 5};
-      default:
-        return {at.x, at.y + 5};
+  // What an arrow key pressed from a place did in the judge's cottage.
+  struct Tried {
+    bool moved = false;
+    bool ends_the_walk = false;  // the game did more than move the footprints
+    CottageState after;          // the footprints where the key took them
+  };
+  // Thrown from a wait of the judge's machine after a step: the game went on
+  // to a scene, a tune or the stairs.
+  struct TheGameActed {};
+
+  CottageHarness& Judge() {
+    if (!judge_) {
+      judge_ =
+          std::make_unique<CottageHarness>(start_s_, player_.level, player_.sex, player_.champion);
+      judge_->game->PrepareCottage();
+      judge_->front_end().set_idle_limit(std::numeric_limits<long>::max());
+      CottageHarness* judge = judge_.get();
+      judge_->front_end().OnEveryWait([judge](const platform::Machine&) {
+        if (judge->stop_at_any_wait_) throw TheGameActed{};
+      });
     }
+    return *judge_;
   }
-  bool Blocked(platform::Point at, Facing facing) {
-    const bool sideways = facing == Facing::kLeft || facing == Facing::kRight;
-    const std::array<int, 3> across = sideways ? std::array<int, 3>{at.y, at.y + 2, at.y + 5}
-                                               : std::array<int, 3>{at.x, at.x + 5, at.x + 11};
-    const int from = facing == Facing::kLeft    ? at.x - 6
-                     : facing == Facing::kRight ? at.x + 12
-                     : facing == Facing::kUp    ? at.y - 6
-                                                : at.y + 10;
-    const int to = facing == Facing::kLeft    ? at.x - 2
-                   : facing == Facing::kRight ? at.x + 17
-                   : facing == Facing::kUp    ? at.y - 2
-                                              : at.y + 15;
-    for (const int line : across) {
-      for (int along = from; along <= to; ++along) {
-        if ((sideways ? Pixel(along, line) : Pixel(line, along)) == 0) return true;
-      }
-    }
-    return false;
+  // Takes the other cottage's screen and state, and keeps its floor as the
+  // footprints would leave it.
+  void LookAt(CottageHarness& other) {
+    machine().video().CopyFrom(other.machine().video().bytes());
+    state() = other.state();
+    game->HideFigure();
+    machine().video().CopyTo(floor_);
   }
-  bool Ending(platform::Point p, Facing facing) {
-    const bool upstairs = state().upstairs;
-    const int stairs_x = upstairs ? 105 : 160;
-    if (std::abs(stairs_x - p.x) < 5 && std::abs(92 - p.y) < 10) return true;
-    if (!upstairs && !state().met_uncle && std::abs(46 - p.x - 8) < 28 &&
-        std::abs(14 - p.y - 12) < 26) {
-      return true;
+  // Presses the arrow key with the footprints as they were in `at`, the fire
+  // held back; then lets one pass go by, as the next key of a walk would.
+  Tried Try(const CottageState& at, Facing facing) {
+    machine().video().CopyFrom(floor_);
+    state() = at;
+    state().fire_due_s = machine().Timer() + 3600;
+    Tried tried;
+    try {
+      const std::optional<WayOut> way_out = game->ExplorationPass(ArrowFor(facing));
+      tried.moved = state().figure_x != at.figure_x || state().figure_y != at.figure_y;
+      if (!tried.moved) return tried;
+      tried.after = state();
+      tried.ends_the_walk = way_out.has_value();
+      stop_at_any_wait_ = true;
+      game->ExplorationPass(std::nullopt);
+      stop_at_any_wait_ = false;
+      tried.ends_the_walk = tried.ends_the_walk || state().upstairs != at.upstairs ||
+                            state().met_uncle != at.met_uncle;
+    } catch (...) {  // a scene that waits for keys, a wait after the step, an exit
+      stop_at_any_wait_ = false;
+      tried.ends_the_walk = true;
     }
-    if (facing == Facing::kRight && ((p.x > 150 && p.x < 166 && p.y > 3 && p.y < 21) || p.x > 235))
-      return true;
-    return facing == Facing::kUp && p.y < 5;
+    return tried;
   }
 
   testing::TestFrontEnd front_end_;
+  double start_s_;
+  std::unique_ptr<CottageHarness> judge_;  // made at the first walk
+  platform::VideoMemory::Bytes floor_{};   // the judge's: the floor it was shown
+  bool stop_at_any_wait_ = false;
   ScreenNotes notes_;
   platform::Machine machine_{front_end_};
   std::vector<std::string> seen_;
