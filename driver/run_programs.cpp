@@ -31,4 +31,8 @@ ChainOutcome RunPrograms(const ProgramRegistry& registry, common::ProgramContext
   }
 }
 
+void AbandonGame(state::HandoffBlock& handoff) {
+  handoff.Write(state::handoff_byte::kDispatch, common::kDispatchStop);
+}
+
 }  // namespace korindel::driver

@@ -25,4 +25,9 @@ struct ChainOutcome {
 ChainOutcome RunPrograms(const ProgramRegistry& registry, common::ProgramContext& context,
                          const std::function<void(int dispatch_code)>& program_starting = {});
 
+// The window was closed (or a script's "close" came) in the middle of a
+// program: the game is abandoned where it stands, byte 16 '9' as the
+// programs' own abort exit leaves it, so no program runs after it.
+void AbandonGame(state::HandoffBlock& handoff);
+
 }  // namespace korindel::driver

@@ -100,6 +100,17 @@ int Count(const Token& token) {
   return value;
 }
 
+std::uint64_t SeedNumber(const Token& token) {
+  std::uint64_t value = 0;
+  const char* end = token.text.data() + token.text.size();
+  const auto [stop, error] = std::from_chars(token.text.data(), end, value);
+  if (token.quoted || token.text.empty() || error != std::errc() || stop != end) {
+    throw LineError{"'" + token.text +
+                    "' is not a seed, a whole number from 0 to 18446744073709551615"};
+  }
+  return value;
+}
+
 const Token& QuotedText(const std::vector<Token>& args, std::string_view command) {
   if (args.empty() || !args[0].quoted) {
     throw LineError{std::string(command) + " needs a text in double quotes"};
@@ -174,9 +185,14 @@ Step ParseStep(const std::string& command, const std::vector<Token>& args) {
       return DumpStep{kind, FileName(args[0])};
     }
   }
-  if (command == "handoff" || command == "end") {
+  if (command == "seed") {
+    ArgumentCount(args, 1, 1, "seed NUMBER");
+    return SeedStep{SeedNumber(args[0])};
+  }
+  if (command == "handoff" || command == "close" || command == "end") {
     ArgumentCount(args, 0, 0, command);
     if (command == "end") return EndStep{};
+    if (command == "close") return CloseStep{};
     return HandoffStep{};
   }
   throw LineError{"unknown command '" + command + "'"};

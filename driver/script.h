@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -39,11 +40,21 @@ struct DumpStep {
 };
 // Print the 16 bytes of the hand-off block.
 struct HandoffStep {};
+// A seed of chance for the programs: the first seed a program draws from
+// the clock is the script's first seed step instead, the second the second,
+// wherever they stand in the script (keys typed ahead may come before one);
+// with none left the clock's seed stays.
+struct SeedStep {
+  std::uint64_t seed = 0;
+};
+// The window is closed here: the program stops where it stands and byte 16
+// becomes '9', the game abandoned, as when a child closes the window.
+struct CloseStep {};
 // Stop the run here.
 struct EndStep {};
 
 using Step = std::variant<WaitStep, SleepStep, PressStep, PaceStep, ExpectStep, DumpStep,
-                          HandoffStep, EndStep>;
+                          HandoffStep, SeedStep, CloseStep, EndStep>;
 
 struct ScriptStep {
   int line = 0;        // 1-based line of the script

@@ -96,6 +96,16 @@ void ScriptDirector::FinishAfterPrograms(platform::Machine& machine) {
   }
 }
 
+std::uint64_t ScriptDirector::SeedFor(std::uint64_t drawn) {
+  for (; next_seed_step_ < steps_.size(); ++next_seed_step_) {
+    if (const auto* seed = std::get_if<SeedStep>(&steps_[next_seed_step_].step)) {
+      ++next_seed_step_;
+      return seed->seed;
+    }
+  }
+  return drawn;
+}
+
 void ScriptDirector::Fail(std::string message) {
   failure_ = std::move(message);
   stop_ = Stop::kFailed;
@@ -173,10 +183,12 @@ bool ScriptDirector::Perform(const ScriptStep& step, platform::Machine& machine)
         } else if constexpr (std::is_same_v<Action, HandoffStep>) {
           print_(HandoffLine(handoff_.bytes()) + "\n");
           return true;
+        } else if constexpr (std::is_same_v<Action, SeedStep>) {
+          return true;  // given when a program draws its seed, see SeedFor
         } else {
-          static_assert(std::is_same_v<Action, EndStep>);
+          static_assert(std::is_same_v<Action, CloseStep> || std::is_same_v<Action, EndStep>);
           ++next_step_;
-          StopWith(Stop::kEnd);
+          StopWith(std::is_same_v<Action, CloseStep> ? Stop::kClosed : Stop::kEnd);
         }
       },
       step.step);

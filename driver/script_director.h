@@ -19,7 +19,7 @@ namespace korindel::driver {
 // the screen, writes dumps. Stops the run by throwing platform::StopRunning.
 class ScriptDirector final : public platform::HeadlessDirector {
  public:
-  enum class Stop { kNone, kEnd, kScriptUsedUp, kFailed };
+  enum class Stop { kNone, kEnd, kClosed, kScriptUsedUp, kFailed };
   // Virtual time a program may run on, once the script is used up, without
   // asking for a key.
   static constexpr double kRunOnLimit_s = 600.0;
@@ -38,6 +38,10 @@ class ScriptDirector final : public platform::HeadlessDirector {
   // The programs have ended: what is left of the script looks at the last
   // screen, and waits no longer.
   void FinishAfterPrograms(platform::Machine& machine);
+
+  // The seed to give a program that drew `drawn` from the clock: the
+  // script's next seed step not yet given, or `drawn` when none is left.
+  std::uint64_t SeedFor(std::uint64_t drawn);
 
   Stop stop() const { return stop_; }
   const std::string& failure() const { return failure_; }
@@ -60,6 +64,7 @@ class ScriptDirector final : public platform::HeadlessDirector {
   std::function<void(std::string_view)> print_;
 
   std::size_t next_step_ = 0;
+  std::size_t next_seed_step_ = 0;  // where to look for the next seed step
   bool step_begun_ = false;
   double step_started_s_ = 0.0;
   std::optional<std::uint64_t> checked_generation_;  // screen last seen by a wait

@@ -76,6 +76,7 @@ RunReport RunScript(const ProgramRegistry& registry, const std::vector<ScriptSte
   ScriptDirector director(steps, front_end.virtual_clock(), handoff, settings.output_directory,
                           output.out);
   front_end.set_director(&director);
+  machine.random().set_seed_hook([&](std::uint64_t drawn) { return director.SeedFor(drawn); });
   platform::WrittenSpeech speech(settings.speech);
   platform::Narrator narrator(speech, true);
   NarratedDirector narrated(director, narrator);
@@ -100,6 +101,7 @@ RunReport RunScript(const ProgramRegistry& registry, const std::vector<ScriptSte
       director.FinishAfterPrograms(machine);
     }
   }
+  if (director.stop() == ScriptDirector::Stop::kClosed) AbandonGame(handoff);
   if (director.stop() == ScriptDirector::Stop::kFailed) {
     report.status = RunStatus::kFailed;
     output.err(director.failure() + "\nThe screen:\n" + platform::ScreenAsUtf8(machine.video()));

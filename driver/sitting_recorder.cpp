@@ -76,8 +76,14 @@ void SittingRecorder::Key(platform::KeyPress key) {
   Line(ScriptLineForKey(key));
 }
 
-void SittingRecorder::Finish() {
+void SittingRecorder::Seed(std::uint64_t seed) {
+  // No sleep before it: a replay gives the seeds in order, whenever drawn.
+  Line("seed " + std::to_string(seed));
+}
+
+void SittingRecorder::Finish(bool window_closed) {
   SleepToNow();
+  if (window_closed) Line("close");
 }
 
 void SittingRecorder::Line(const std::string& text) {

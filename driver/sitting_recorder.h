@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -12,9 +13,11 @@ namespace korindel::driver {
 
 // Writes a window sitting down as a script that a headless run plays again:
 // a first line naming the start clock and date to give it, then each key
-// after a sleep to the moment of the machine clock it was typed at. The
-// sleeps count whole ticks of the headless clock, so the replay's keys do
-// not drift from their moments however long the sitting.
+// after a sleep to the moment of the machine clock it was typed at, and
+// each seed of chance the programs drew. The sleeps count whole ticks of
+// the headless clock, so the replay's keys do not drift from their moments
+// however long the sitting; the seeds are given back as they were, since
+// the replay's clock moves in ticks and the window's to the millisecond.
 class SittingRecorder {
  public:
   // Starts the script at the clock's time and date; problem() says why
@@ -24,8 +27,11 @@ class SittingRecorder {
 
   // A key the machine's buffer took, now.
   void Key(platform::KeyPress key);
-  // The sitting ended now: the time to its end, so the last screen is the same.
-  void Finish();
+  // A seed of chance a program drew, now.
+  void Seed(std::uint64_t seed);
+  // The sitting ended now: the time to its end, so the last screen is the
+  // same, and whether the window was closed in the middle of the game.
+  void Finish(bool window_closed);
 
  private:
   void SleepToNow();

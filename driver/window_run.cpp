@@ -105,6 +105,10 @@ int RunInWindow(const std::vector<std::string_view>& args, const WindowRunPlace&
       recorder.emplace(*command.record, front_end.clock());
       if (!recorder->problem().empty()) throw std::runtime_error(recorder->problem());
       machine.keys().set_listener([&](platform::KeyPress key) { recorder->Key(key); });
+      machine.random().set_seed_hook([&](std::uint64_t drawn) {
+        recorder->Seed(drawn);
+        return drawn;
+      });
     }
     if (place.window_opened) place.window_opened(front_end);
     if (already_open) {
@@ -123,9 +127,9 @@ int RunInWindow(const std::vector<std::string_view>& args, const WindowRunPlace&
     }
     prepare(handoff, made_new);
     common::ProgramContext context{machine, handoff, directory, nullptr};
-    // Closing the window is abandoning the game where it stands.
-    if (inside(context)) handoff.Write(state::handoff_byte::kDispatch, common::kDispatchStop);
-    if (recorder) recorder->Finish();
+    const bool closed = inside(context);
+    if (closed) AbandonGame(handoff);
+    if (recorder) recorder->Finish(closed);
     if (command.timing) ReportTimings(front_end.timings(), name, output);
   } catch (const platform::StopRunning&) {
     return kWindowExitFailed;  // the window closed on the message that the game is open already

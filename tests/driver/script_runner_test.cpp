@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "driver/prepare_handoff.h"
+#include "platform/random.h"
 #include "platform/screen_image.h"
 #include "tests/driver/scratch_directory.h"
 #include "tests/driver/tiny_programs.h"
@@ -170,6 +171,55 @@ TEST_F(RunnerTest, EndStopsAtOnce) {
   EXPECT_EQ(run.report.status, RunStatus::kCompleted) << run.err;
   EXPECT_EQ(run.report.handoff[15], '0');
 }
+
+// Closing the window in the middle of the game abandons it: byte 16 is '9'
+// where "end" leaves it as it stands, and nothing after it runs.
+TEST_F(RunnerTest, CloseAbandonsTheGameWhereItStands) {
+  const Finished run = Run("wait \"Name?\"\ntype \"Bo\"\nclose\nkey Enter\n");
+  EXPECT_EQ(run.report.status, RunStatus::kCompleted) << run.err;
+  EXPECT_EQ(run.report.programs_started, 1);
+  EXPECT_EQ(run.out, "0 0 0 0 0 0 0 0 0 67 0 0 0 0 0 57\n");
+  EXPECT_EQ(run.err, "");
+}
+
+// The first draw of a seed, as the chance program keeps it.
+int FirstDraw(std::uint64_t seed) {
+  platform::Random random(seed);
+  return static_cast<int>(random.Next() * 256);
+}
+
+struct SeedCase {
+  const char* name;
+  const char* script;
+  std::vector<std::uint64_t> seeds;  // given to the draws in order; the rest from the clock
+};
+
+class RunnerSeeds : public RunnerTest, public ::testing::WithParamInterface<SeedCase> {};
+
+// The chance program draws a seed at its start and after each of two keys.
+TEST_P(RunnerSeeds, TheProgramsDrawTheScriptsSeedsInOrder) {
+  registry.Add('2', tiny::Make<tiny::ChanceProgram>());
+  settings.start_dispatch_code = '2';
+  const Finished from_clock = Run("key a\nkey b\n");
+  const Finished run = Run(GetParam().script);
+  ASSERT_EQ(run.report.status, RunStatus::kCompleted) << run.err;
+  for (std::size_t draw = 0; draw < 3; ++draw) {
+    const int expected = draw < GetParam().seeds.size() ? FirstDraw(GetParam().seeds[draw])
+                                                        : from_clock.report.handoff[draw];
+    EXPECT_EQ(run.report.handoff[draw], expected) << "draw " << draw + 1;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, RunnerSeeds,
+    ::testing::Values(SeedCase{"OnePerDraw", "seed 7\nkey a\nseed 9\nkey b\nseed 11\n", {7, 9, 11}},
+                      // A seed drawn before the script reached its step, keys typed ahead.
+                      SeedCase{"AfterTheKeys", "key a\nkey b\nseed 7\nseed 0\n", {7, 0}},
+                      SeedCase{"LargestSeed",
+                               "seed 18446744073709551615\nkey a\nkey b\n",
+                               {18446744073709551615u}},
+                      SeedCase{"NoneLeftForTheLast", "seed 7\nseed 9\nkey a\nkey b\n", {7, 9}}),
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST_F(RunnerTest, TheScreenCarriesOverFromOneProgramToTheNext) {
   registry.Add('1', tiny::Make<tiny::KeyOnlyProgram>());

@@ -29,9 +29,11 @@ TEST(ScriptParse, ReadsEveryCommand) {
       "shot one.png\n"
       "pixels one.pix\n"
       "handoff\n"
+      "seed 4211\n"
+      "close\n"
       "   end   \n");
   ASSERT_TRUE(script.ok()) << script.errors[0];
-  ASSERT_EQ(script.steps.size(), 13u);
+  ASSERT_EQ(script.steps.size(), 15u);
   EXPECT_EQ(script.steps[0].line, 3);
   EXPECT_EQ(script.steps[0].source, "wait \"Name?\"");
   EXPECT_EQ(std::get<WaitStep>(script.steps[0].step).text, "Name?");
@@ -50,8 +52,10 @@ TEST(ScriptParse, ReadsEveryCommand) {
   EXPECT_EQ(std::get<DumpStep>(script.steps[10].step).kind, DumpKind::kPixels);
   EXPECT_EQ(std::get<DumpStep>(script.steps[10].step).name, "one.pix");
   EXPECT_TRUE(std::holds_alternative<HandoffStep>(script.steps[11].step));
-  EXPECT_TRUE(std::holds_alternative<EndStep>(script.steps[12].step));
-  EXPECT_EQ(script.steps[12].line, 15);
+  EXPECT_EQ(std::get<SeedStep>(script.steps[12].step).seed, 4211u);
+  EXPECT_TRUE(std::holds_alternative<CloseStep>(script.steps[13].step));
+  EXPECT_TRUE(std::holds_alternative<EndStep>(script.steps[14].step));
+  EXPECT_EQ(script.steps[14].line, 17);
 }
 
 TEST(ScriptParse, TextsAreUtf8OnTheScriptAndCodePage437OnTheMachine) {
@@ -134,6 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"shot /tmp/a.png", "'/tmp/a.png' is not a file name inside the output directory"},
         BadLine{"pixels ../a", "'../a' is not a file name inside the output directory"},
         BadLine{"handoff 1", "expected: handoff"}, BadLine{"end now", "expected: end"},
+        BadLine{"close 1", "expected: close"}, BadLine{"seed", "expected: seed NUMBER"},
+        BadLine{"seed -1", "'-1' is not a seed, a whole number from 0 to 18446744073709551615"},
+        BadLine{"seed 1.5", "'1.5' is not a seed, a whole number from 0 to 18446744073709551615"},
+        BadLine{"seed \"7\"", "'7' is not a seed, a whole number from 0 to 18446744073709551615"},
+        BadLine{"seed 18446744073709551616",
+                "'18446744073709551616' is not a seed, a whole number from 0 to "
+                "18446744073709551615"},
         BadLine{"\"wait\"", "a line starts with a command, not a text"}));
 
 TEST(ScriptParseErrors, EveryBadLineIsReportedAndTheGoodOnesKept) {

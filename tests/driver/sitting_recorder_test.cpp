@@ -83,7 +83,7 @@ TEST(SittingRecorder, KeysComeAtTheirMomentsFromTheWholeSecondTheReplayStartsOn)
         at_s = moment;
         recorder.Key({30, 'a'});
       }
-      recorder.Finish();
+      recorder.Finish(false);
     }
     const std::string script = dir.Read("sitting.txt");
     EXPECT_NE(script.find(sitting.clock_line), std::string::npos) << script;
@@ -94,6 +94,42 @@ TEST(SittingRecorder, KeysComeAtTheirMomentsFromTheWholeSecondTheReplayStartsOn)
       // Within a tick of the moment, however many keys came before it.
       EXPECT_NEAR(moments[i], sitting.key_moments_s[i] + offset_s, kTick_s) << script;
     }
+  }
+}
+
+// The seeds the programs drew come back in order, after the key that led
+// to them; a closed window ends the script with "close", a game that ended
+// by itself without it.
+TEST(SittingRecorder, SeedsAndAClosedWindowReadBackAsSteps) {
+  for (const bool closed : {true, false}) {
+    tiny::ScratchDirectory dir;
+    platform::VirtualClock clock(12 * 3600.0);
+    {
+      SittingRecorder recorder(dir.path() / "sitting.txt", clock);
+      recorder.Seed(43200000);
+      clock.Advance(1.0);
+      recorder.Key({28, 13});
+      recorder.Seed(18446744073709551615u);
+      clock.Advance(2.0);
+      recorder.Finish(closed);
+    }
+    const std::string script = dir.Read("sitting.txt");
+    const ParsedScript parsed = ParseScript(script);
+    ASSERT_TRUE(parsed.ok()) << script;
+    std::vector<std::uint64_t> seeds;
+    std::size_t seed_after_key = 0;
+    for (std::size_t i = 0; i < parsed.steps.size(); ++i) {
+      if (const auto* seed = std::get_if<SeedStep>(&parsed.steps[i].step)) {
+        seeds.push_back(seed->seed);
+        if (i > 0 && std::holds_alternative<PressStep>(parsed.steps[i - 1].step)) ++seed_after_key;
+      }
+    }
+    EXPECT_EQ(seeds, (std::vector<std::uint64_t>{43200000, 18446744073709551615u})) << script;
+    EXPECT_EQ(seed_after_key, 1u) << script;
+    EXPECT_EQ(std::holds_alternative<CloseStep>(parsed.steps.back().step), closed) << script;
+    EXPECT_TRUE(std::holds_alternative<SleepStep>(
+        parsed.steps[parsed.steps.size() - (closed ? 2 : 1)].step))
+        << script;
   }
 }
 

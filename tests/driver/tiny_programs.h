@@ -123,6 +123,22 @@ class FaultyProgram final : public common::Program {
   }
 };
 
+// Seeds chance from the clock in milliseconds as the chapters do, at its
+// start and after each of two keys; bytes 1 to 3 keep the first draw of
+// each seed (0 to 255), and the game stops.
+class ChanceProgram final : public common::Program {
+ public:
+  void Run(common::ProgramContext& context) override {
+    platform::Machine& machine = context.machine;
+    for (int byte = 1; byte <= 3; ++byte) {
+      if (byte > 1) machine.ReadKey();
+      machine.random().Seed(static_cast<std::uint64_t>(machine.precise_time() * 1000));
+      context.handoff.Write(byte, static_cast<int>(machine.random().Next() * 256));
+    }
+    context.handoff.Write(state::handoff_byte::kDispatch, '9');
+  }
+};
+
 template <typename P>
 ProgramRegistry::Factory Make() {
   return [] { return std::make_unique<P>(); };

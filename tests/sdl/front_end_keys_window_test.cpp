@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 #include "platform/machine.h"
@@ -11,6 +10,7 @@
 #include "platform/shared/typematic.h"
 #include "platform/stop_running.h"
 #include "platform/toolkit/screen_toolkit.h"
+#include "tests/sdl/sdl_events.h"
 
 namespace korindel::platform::sdl {
 namespace {
@@ -27,12 +27,7 @@ void PushKeyEvent(Uint32 type, SDL_Keycode keycode, SDL_Scancode scancode, Uint1
   SDL_PushEvent(&event);
 }
 
-void PushText(const char* text) {
-  SDL_Event event{};
-  event.type = SDL_TEXTINPUT;
-  std::strncpy(event.text.text, text, sizeof event.text.text - 1);
-  SDL_PushEvent(&event);
-}
+using ::korindel::testing::PushText;
 
 class WindowKeys : public ::testing::Test {
  protected:

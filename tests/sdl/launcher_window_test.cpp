@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,34 +18,24 @@
 #include "state/data_folder_lock.h"
 #include "state/handoff_block.h"
 #include "tests/driver/scratch_directory.h"
+#include "tests/sdl/recorded_start.h"
 #include "tests/sdl/sdl_events.h"
 
 namespace korindel {
 namespace {
 
 using ::korindel::testing::PushKey;
+using ::korindel::testing::PushQuit;
+using ::korindel::testing::PushText;
 
 namespace fs = std::filesystem;
 using driver::tiny::ScratchDirectory;
 
 constexpr const char* kNamePrompt = "Please type in your Name";
 
-void PushText(const char* text) {
-  SDL_Event event{};
-  event.type = SDL_TEXTINPUT;
-  std::strncpy(event.text.text, text, sizeof event.text.text - 1);
-  SDL_PushEvent(&event);
-}
-
 void PushAnswer(const char* text) {
   PushText(text);
   PushKey(SDLK_RETURN, SDL_SCANCODE_RETURN);
-}
-
-void PushQuit() {
-  SDL_Event event{};
-  event.type = SDL_QUIT;
-  SDL_PushEvent(&event);
 }
 
 std::string FileText(const fs::path& path) {
@@ -280,14 +269,10 @@ TEST_F(LauncherWindow, ARecordedSittingPlaysAgainHeadlessToTheSameScreen) {
 
   // The second line is the command that plays it again.
   const std::string script = FileText(recording);
-  const auto clock_at = script.find("--clock ");
-  const auto date_at = script.find("--date ");
-  ASSERT_NE(clock_at, std::string::npos) << script;
-  ASSERT_NE(date_at, std::string::npos) << script;
-  const std::string clock = script.substr(clock_at + 8, 8);
-  const std::string date = script.substr(date_at + 7, 10);
-  EXPECT_TRUE(driver::ParseTimeOfDay(clock)) << clock;
-  EXPECT_TRUE(driver::ParseDate(date)) << date;
+  const auto start = testing::StartOfRecording(script);
+  ASSERT_TRUE(start) << script;
+  const std::string& clock = start->clock;
+  const std::string& date = start->date;
 
   seen = {};
   const fs::path replay = dir.path() / "replay";

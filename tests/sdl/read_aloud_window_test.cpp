@@ -28,15 +28,10 @@ namespace korindel {
 namespace {
 
 using ::korindel::testing::PushKey;
+using ::korindel::testing::PushQuit;
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-void PushQuit() {
-  SDL_Event event{};
-  event.type = SDL_QUIT;
-  SDL_PushEvent(&event);
-}
 
 // The card's samples (16-bit, mono, 44100 a second) as the disk driver wrote them.
 std::vector<std::int16_t> Played(const fs::path& file) {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 namespace korindel::testing {
 
 // A key pressed and let go, as the window's event queue would get it.
@@ -14,6 +16,21 @@ inline void PushKey(SDL_Keycode keycode, SDL_Scancode scancode) {
     event.key.keysym.scancode = scancode;
     SDL_PushEvent(&event);
   }
+}
+
+// Text typed, as the window's text events bring it.
+inline void PushText(const char* text) {
+  SDL_Event event{};
+  event.type = SDL_TEXTINPUT;
+  std::strncpy(event.text.text, text, sizeof event.text.text - 1);
+  SDL_PushEvent(&event);
+}
+
+// The window closed by its close button.
+inline void PushQuit() {
+  SDL_Event event{};
+  event.type = SDL_QUIT;
+  SDL_PushEvent(&event);
 }
 
 }  // namespace korindel::testing
