@@ -6,12 +6,10 @@
 namespace korindel::common {
 
 void Delay(platform::Machine& machine, float seconds) {
-  constexpr auto kDay = static_cast<float>(platform::kSecondsPerDay);
-  float target = machine.Timer() + seconds;
-  if (target > kDay) {
-    // The delay runs past midnight: first wait for the clock to wrap.
-    target -= kDay;
-    while (machine.Timer() > target) machine.Idle();
+  const platform::LaterMoment due = platform::MomentAfter(machine.Timer(), seconds);
+  // The delay runs past midnight: first wait for the clock to wrap.
+  if (due.after_midnight) {
+    while (machine.Timer() > due.at_s) machine.Idle();
   }
   // The clock's last tick of the day lies just short of 86400, so a target
   // beyond it would never be reached; the wait also ends when the clock
@@ -19,7 +17,7 @@ void Delay(platform::Machine& machine, float seconds) {
   float previous = machine.Timer();
   for (;;) {
     const float now = machine.Timer();
-    if (now >= target || now < previous) return;
+    if (now >= due.at_s || platform::PassedMidnight(previous, now)) return;
     previous = now;
     machine.Idle();
   }

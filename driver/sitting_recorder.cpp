@@ -57,8 +57,7 @@ SittingRecorder::SittingRecorder(const std::filesystem::path& file, const platfo
 
 void SittingRecorder::SleepToNow() {
   const double now_s = clock_.Now();
-  double step_s = now_s - previous_clock_s_;
-  if (step_s < 0) step_s += platform::kSecondsPerDay;  // past midnight
+  const double step_s = platform::ClockAhead(previous_clock_s_, now_s);
   previous_clock_s_ = now_s;
   elapsed_s_ += step_s;
   // The first tick of the replay at or after the moment.

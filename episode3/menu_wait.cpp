@@ -6,16 +6,15 @@
 namespace korindel::episode3 {
 
 std::optional<platform::KeyPress> WaitOnMenuLine(platform::Machine& machine, float step_s) {
-  constexpr auto kMidnight = static_cast<float>(platform::kSecondsPerDay);
-  float deadline = machine.Timer() + step_s;
+  const platform::LaterMoment due = platform::MomentAfter(machine.Timer(), step_s);
   // A deadline beyond midnight becomes step_s after it: first the clock must wrap.
-  bool midnight_to_come = deadline > kMidnight;
-  if (midnight_to_come) deadline = step_s;
+  bool midnight_to_come = due.after_midnight;
+  const float deadline = midnight_to_come ? step_s : due.at_s;
   float previous = machine.Timer();
   for (;;) {
     if (const auto key = machine.PollKey()) return key;
     const float now = machine.Timer();
-    const bool wrapped = now < previous;
+    const bool wrapped = platform::PassedMidnight(previous, now);
     previous = now;
     if (midnight_to_come) {
       midnight_to_come = !wrapped;

@@ -52,12 +52,11 @@ void VirtualClock::Advance(double seconds) {
   for (double day_end = kSecondsPerDay; now_ + seconds >= day_end; day_end += kSecondsPerDay) {
     date_ = NextDay(date_);
   }
-  now_ = std::fmod(now_ + seconds, kSecondsPerDay);
+  now_ = TimeOfDay(now_ + seconds);
 }
 
 void VirtualClock::Set(double seconds_since_midnight) {
-  now_ =
-      std::fmod(std::fmod(seconds_since_midnight, kSecondsPerDay) + kSecondsPerDay, kSecondsPerDay);
+  now_ = TimeOfDay(seconds_since_midnight);
 }
 
 }  // namespace korindel::platform

@@ -1,11 +1,64 @@
 #pragma once
 
+#include <cmath>
+#include <concepts>
+
 namespace korindel::platform {
 
 // The PC's timer ticks 18.2 times a second; the time of day it gives is
 // seconds since midnight, wrapping at 86400.
 inline constexpr double kTicksPerSecond = 18.2;
 inline constexpr double kSecondsPerDay = 86400.0;
+
+// The clock's day is a circle, and these are its one rule for midnight,
+// for the programs' single-precision readings and the machine's own.
+
+// A count of seconds as the time of day it falls at, from 0 to just under
+// 86400: a moment past midnight lies that far into the next day.
+template <std::floating_point Seconds>
+Seconds TimeOfDay(Seconds seconds) {
+  constexpr auto kDay = static_cast<Seconds>(kSecondsPerDay);
+  Seconds wrapped = std::fmod(seconds, kDay);
+  if (wrapped < 0) wrapped += kDay;
+  return wrapped < kDay ? wrapped : Seconds{0};
+}
+
+// Seconds from one reading on to another, forward round the clock: from 0
+// to just under a day.
+template <std::floating_point Seconds>
+Seconds ClockAhead(Seconds from_s, Seconds to_s) {
+  return TimeOfDay(to_s - from_s);
+}
+
+// Seconds from one reading to another the short way round, across midnight
+// too: negative when to_s lies behind from_s, within half a day either way.
+template <std::floating_point Seconds>
+Seconds ClockGap(Seconds from_s, Seconds to_s) {
+  constexpr auto kDay = static_cast<Seconds>(kSecondsPerDay);
+  Seconds gap = to_s - from_s;
+  if (gap < -kDay / 2) gap += kDay;
+  if (gap > kDay / 2) gap -= kDay;
+  return gap;
+}
+
+// A moment some seconds after a reading of the programs' clock, as a loop
+// that polls the clock watches for it: the time of day it falls at, and
+// whether the clock must first pass midnight (the sum lies beyond 86400).
+struct LaterMoment {
+  float at_s = 0.0f;
+  bool after_midnight = false;
+};
+inline LaterMoment MomentAfter(float reading_s, float seconds) {
+  constexpr auto kDay = static_cast<float>(kSecondsPerDay);
+  const float sum_s = reading_s + seconds;
+  if (sum_s > kDay) return {sum_s - kDay, true};
+  return {sum_s, false};
+}
+
+// A reading lower than the one before it: the clock passed midnight between.
+inline bool PassedMidnight(float previous_s, float now_s) {
+  return now_s < previous_s;
+}
 
 // A day of the calendar, as the PC's date gives it. A virtual clock starts
 // on this day unless told another: a replay is dated the same on any host.

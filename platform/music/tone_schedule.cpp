@@ -8,10 +8,6 @@
 namespace korindel::platform {
 namespace {
 
-double ClockDifference(double later_s, double earlier_s) {
-  return std::fmod(std::fmod(later_s - earlier_s, kSecondsPerDay) + kSecondsPerDay, kSecondsPerDay);
-}
-
 // Clock readings are sums of many small steps; a note of one tick must be
 // over after one tick, not a rounding error later.
 constexpr double kTimeSlack_s = 1e-9;
@@ -23,13 +19,11 @@ int ItemsOf(const NoteEvent& note) {
 }  // namespace
 
 double ToneSchedule::LineTime(double clock_s) const {
-  return observed_line_s_ + ClockDifference(clock_s, observed_clock_s_);
+  return observed_line_s_ + ClockAhead(observed_clock_s_, clock_s);
 }
 
 double ToneSchedule::LineTimeNear(double clock_s) const {
-  double difference = ClockDifference(clock_s, observed_clock_s_);
-  if (difference > kSecondsPerDay / 2) difference -= kSecondsPerDay;
-  return observed_line_s_ + difference;
+  return observed_line_s_ + ClockGap(observed_clock_s_, clock_s);
 }
 
 double ToneSchedule::QueueEnd() const {
@@ -79,12 +73,12 @@ int ToneSchedule::ItemsLeft(double clock_s) const {
 std::vector<ToneSegment> ToneSchedule::SegmentsBetween(double from_s, double to_s) const {
   std::vector<ToneSegment> segments;
   const double window_end = LineTimeNear(to_s);
-  const double window_start = window_end - ClockDifference(to_s, from_s);
+  const double window_start = window_end - ClockAhead(from_s, to_s);
   for (const Item& item : items_) {
     const double start = std::max(item.start_s, window_start);
     const double end = std::min(item.start_s + item.duration_s, window_end);
     if (item.frequency_hz <= 0.0 || end <= start) continue;
-    const double clock_start = std::fmod(from_s + (start - window_start), kSecondsPerDay);
+    const double clock_start = TimeOfDay(from_s + (start - window_start));
     segments.push_back({clock_start, end - start, item.frequency_hz});
   }
   return segments;

@@ -8,18 +8,6 @@
 namespace korindel::platform {
 namespace {
 
-double Wrapped(double clock_s) {
-  return std::fmod(std::fmod(clock_s, kSecondsPerDay) + kSecondsPerDay, kSecondsPerDay);
-}
-
-// Seconds from one clock reading to another, across midnight too.
-double ClockGap(double from_s, double to_s) {
-  double gap = to_s - from_s;
-  if (gap < -kSecondsPerDay / 2) gap += kSecondsPerDay;
-  if (gap > kSecondsPerDay / 2) gap -= kSecondsPerDay;
-  return gap;
-}
-
 // The speaker's tones in [from_s, from_s + length_s), on one unbroken time
 // line that starts at from_s even when midnight falls inside.
 std::vector<ToneSegment> TonesFrom(const Speaker& speaker, double from_s, double length_s) {
@@ -46,7 +34,7 @@ std::vector<ToneSegment> SoundFeed::HeardFrom(const Speaker& speaker, double fro
 
 bool SoundFeed::SoundWithin(const Speaker& speaker, double from_s, double to_s) const {
   const double length_s = ClockGap(from_s, to_s);
-  return length_s > 0 && !HeardFrom(speaker, Wrapped(from_s), length_s).empty();
+  return length_s > 0 && !HeardFrom(speaker, TimeOfDay(from_s), length_s).empty();
 }
 
 SoundFeed::Step SoundFeed::Pump(const Speaker& speaker, double clock_s, double queued_s,
@@ -65,16 +53,16 @@ SoundFeed::Step SoundFeed::Pump(const Speaker& speaker, double clock_s, double q
     // nobody looked (a foreground note is only known once it sounds).
     double behind_s = kLead_s;
     const std::vector<ToneSegment> begun =
-        HeardFrom(speaker, Wrapped(clock_s - kLongestLag_s), kLongestLag_s - kLead_s);
+        HeardFrom(speaker, TimeOfDay(clock_s - kLongestLag_s), kLongestLag_s - kLead_s);
     if (!begun.empty()) behind_s = std::max(behind_s, ClockGap(begun.front().start_s, clock_s));
-    rendered_to_s_ = Wrapped(clock_s - behind_s);
+    rendered_to_s_ = TimeOfDay(clock_s - behind_s);
     last_sound_s_ = clock_s;
     wave_ = SquareWave(wave_.sample_rate_hz());
     held_back_ = 0;
   }
   double behind_s = ClockGap(rendered_to_s_, clock_s);
   if (behind_s > kLongestLag_s) {
-    rendered_to_s_ = Wrapped(clock_s - kLead_s);
+    rendered_to_s_ = TimeOfDay(clock_s - kLead_s);
     behind_s = kLead_s;
   }
   const auto count = static_cast<std::size_t>(std::max(0.0, std::floor(behind_s * rate)));
@@ -85,7 +73,7 @@ SoundFeed::Step SoundFeed::Pump(const Speaker& speaker, double clock_s, double q
       Voiced(silent) ||
       (!silent && SoundWithin(speaker, from_s - SquareWave::kEase_s, clock_s + kLead_s));
   if (!sound) {
-    rendered_to_s_ = Wrapped(from_s + length_s);
+    rendered_to_s_ = TimeOfDay(from_s + length_s);
     held_back_ += count;
     if (queued_s <= 0.0 && ClockGap(last_sound_s_, clock_s) >= kCloseAfter_s) {
       device_wanted_ = false;
@@ -94,7 +82,7 @@ SoundFeed::Step SoundFeed::Pump(const Speaker& speaker, double clock_s, double q
     return step;
   }
   if (count == 0) return step;
-  rendered_to_s_ = Wrapped(from_s + length_s);
+  rendered_to_s_ = TimeOfDay(from_s + length_s);
   last_sound_s_ = clock_s;
   // The silence held back goes before the tone that ends it, so a rest
   // keeps its length; a device that ran dry (or played out its silence)
@@ -129,7 +117,7 @@ std::optional<double> SoundFeed::NextPump_s(const Speaker& speaker, double clock
   // before it (or, open, fed a lead before it).
   std::optional<double> next;
   const std::vector<ToneSegment> coming =
-      silent ? std::vector<ToneSegment>{} : HeardFrom(speaker, Wrapped(clock_s), 1.0);
+      silent ? std::vector<ToneSegment>{} : HeardFrom(speaker, TimeOfDay(clock_s), 1.0);
   if (!coming.empty()) {
     const double ahead_s = device_wanted_ ? kLead_s : kOpenAhead_s;
     next = std::max(0.0, ClockGap(clock_s, coming.front().start_s) - ahead_s);

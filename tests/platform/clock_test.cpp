@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <utility>
 
 #include "platform/random.h"
 
@@ -37,6 +38,54 @@ TEST(ClockTickTime, IsHeldInSinglePrecision) {
   const float next = TickTime(86000.0 + 1.0 / kTicksPerSecond + 1e-9);
   EXPECT_GT(next, one);
   EXPECT_NEAR(next - one, 1.0 / kTicksPerSecond, 0.01);
+}
+
+// The day is a circle of 86400 seconds: every wrap at midnight follows it.
+struct MidnightCase {
+  double from_s;
+  double to_s;
+  double ahead_s;  // forward round the clock
+  double gap_s;    // the short way round
+};
+
+TEST(ClockMidnight, ReadingsAreComparedRoundTheDay) {
+  for (const MidnightCase c :
+       {MidnightCase{100.0, 105.0, 5.0, 5.0}, MidnightCase{105.0, 100.0, 86395.0, -5.0},
+        MidnightCase{86398.0, 3.0, 5.0, 5.0}, MidnightCase{3.0, 86398.0, 86395.0, -5.0},
+        MidnightCase{0.0, 0.0, 0.0, 0.0}, MidnightCase{86399.5, 0.25, 0.75, 0.75}}) {
+    EXPECT_DOUBLE_EQ(ClockAhead(c.from_s, c.to_s), c.ahead_s) << c.from_s << " " << c.to_s;
+    EXPECT_DOUBLE_EQ(ClockGap(c.from_s, c.to_s), c.gap_s) << c.from_s << " " << c.to_s;
+    // The programs' single-precision readings follow the same rule.
+    EXPECT_FLOAT_EQ(ClockGap(static_cast<float>(c.from_s), static_cast<float>(c.to_s)),
+                    static_cast<float>(c.gap_s));
+  }
+}
+
+TEST(ClockMidnight, ATimeOfDayWrapsIntoTheDay) {
+  for (const auto& [seconds, time_of_day] :
+       {std::pair{0.0, 0.0}, std::pair{86399.5, 86399.5}, std::pair{86400.0, 0.0},
+        std::pair{86401.5, 1.5}, std::pair{-1.5, 86398.5}, std::pair{2 * 86400.0 + 7, 7.0}}) {
+    EXPECT_DOUBLE_EQ(TimeOfDay(seconds), time_of_day) << seconds;
+  }
+  // A float's sum just past midnight loses nothing in the wrap.
+  EXPECT_FLOAT_EQ(TimeOfDay(86398.0f + 5.0f), 3.0f);
+  // A hair below zero is the day's end, never 86400 itself.
+  EXPECT_LT(TimeOfDay(-1e-12), kSecondsPerDay);
+}
+
+TEST(ClockMidnight, AMomentBeyondTheDayComesAfterMidnight) {
+  const LaterMoment before = MomentAfter(86399.0f, 0.5f);
+  EXPECT_FALSE(before.after_midnight);
+  EXPECT_FLOAT_EQ(before.at_s, 86399.5f);
+  // Exactly 86400 is not beyond the day: a loop watching it waits for the wrap.
+  const LaterMoment at_midnight = MomentAfter(86399.5f, 0.5f);
+  EXPECT_FALSE(at_midnight.after_midnight);
+  EXPECT_FLOAT_EQ(at_midnight.at_s, 86400.0f);
+  const LaterMoment after = MomentAfter(86399.5f, 2.0f);
+  EXPECT_TRUE(after.after_midnight);
+  EXPECT_FLOAT_EQ(after.at_s, 1.5f);
+  EXPECT_TRUE(PassedMidnight(86399.9f, 0.0f));
+  EXPECT_FALSE(PassedMidnight(100.0f, 100.0f));
 }
 
 TEST(ClockVirtual, StartsWhereToldAndMovesOnlyWhenAdvanced) {
