@@ -8,6 +8,7 @@
 
 #include "common/chapter_run.h"
 #include "common/program.h"
+#include "episode1/chapter_one.h"
 #include "episode1/cottage_game.h"
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine.h"
@@ -35,7 +36,8 @@ struct Cottage {
   korindel::platform::Machine machine{front_end};
   korindel::state::HandoffBlock handoff;
   korindel::common::ProgramContext context{machine, handoff, "."};
-  korindel::common::ChapterRun run{context, 1};
+  korindel::common::ProgramServices services{context};
+  korindel::common::ChapterRun run{services, korindel::episode1::ChapterOne::kSettings};
   korindel::common::ChapterPlayer player;
   CottageGame game{run, player, {25, 12, 1990}};
 };

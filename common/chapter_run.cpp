@@ -20,17 +20,6 @@ using platform::character::kEscape;
 
 }  // namespace
 
-ErrorTrapPolicy ChapterTrapPolicy(int chapter) {
-  constexpr int kYellowOnRed = 0x4E;
-  constexpr int kBlackOnGrey = 0x70;
-  ErrorTrapPolicy policy;
-  policy.switch_to_text_mode = chapter != 3;
-  policy.retry_box_colour = chapter == 4 ? kBlackOnGrey : kYellowOnRed;
-  policy.after_retry = chapter <= 2 ? ErrorTrapPolicy::AfterRetry::kPlainExit
-                                    : ErrorTrapPolicy::AfterRetry::kRepeatStep;
-  return policy;
-}
-
 namespace {
 
 ErrorTrapPolicy RepeatingTheStep(ErrorTrapPolicy policy) {
@@ -40,15 +29,12 @@ ErrorTrapPolicy RepeatingTheStep(ErrorTrapPolicy policy) {
 
 }  // namespace
 
-ChapterRun::ChapterRun(ProgramContext& context, int chapter)
-    : ChapterRun(context, chapter, ChapterTrapPolicy(chapter)) {}
-
-ChapterRun::ChapterRun(ProgramContext& context, int chapter, ErrorTrapPolicy policy)
-    : context_(context),
-      services_(context),
-      trap_(context.machine, services_.routines(), context.handoff, policy),
-      save_trap_(context.machine, services_.routines(), context.handoff, RepeatingTheStep(policy)),
-      chapter_(chapter) {}
+ChapterRun::ChapterRun(ProgramServices& services, const ChapterSettings& settings)
+    : services_(services),
+      settings_(settings),
+      trap_(services.machine(), services.routines(), services.handoff(), settings.trap),
+      save_trap_(services.machine(), services.routines(), services.handoff(),
+                 RepeatingTheStep(settings.trap)) {}
 
 void ChapterRun::Run(const std::function<void()>& body) {
   try {
@@ -58,13 +44,13 @@ void ChapterRun::Run(const std::function<void()>& body) {
   platform::Machine& machine = services_.machine();
   machine.WaitUntilQuiet();
   machine.Play("mf");
-  if (chapter_ == 1) machine.video().SetMode(platform::VideoMode::kText80);
+  if (settings_.ends_in_text_mode) machine.video().SetMode(platform::VideoMode::kText80);
 }
 
 ChapterPlayer ChapterRun::StartUp() {
   UtilityRoutines& routines = services_.routines();
-  if (routines.ReadHandoffByte(byte::kDispatch) != DispatchCodeOfChapter(chapter_)) {
-    AbortExit(context_.handoff);
+  if (routines.ReadHandoffByte(byte::kDispatch) != settings_.dispatch_code) {
+    AbortExit(services_.handoff());
   }
   ChapterPlayer player;
   player.sex = static_cast<char>(routines.ReadHandoffByte(byte::kSex));
@@ -77,8 +63,9 @@ ChapterPlayer ChapterRun::StartUp() {
     player.amount_two = 800;
     return player;
   }
-  player.record_number = state::ReadNumber(context_.handoff, state::handoff_number::kRecordNumber);
-  player.capital = state::ReadNumber(context_.handoff, state::handoff_number::kCapital);
+  player.record_number =
+      state::ReadNumber(services_.handoff(), state::handoff_number::kRecordNumber);
+  player.capital = state::ReadNumber(services_.handoff(), state::handoff_number::kCapital);
   // A block no launcher wrote may hold any level; the chapters are built
   // for 1 to 5 only (at 0 chapter four's island never comes).
   player.level = std::clamp(routines.ReadHandoffByte(byte::kLevel), 1, 5);
@@ -127,13 +114,12 @@ void ChapterRun::DiskPrompt(const std::string& drive_text) {
   routines.PrintAt(17, 30, "(Press <ESC> to Abort)", kDiskPromptColour);
   const int key = routines.WaitKey();
   routines.CloseWindow();
-  if (key == kEscape) AbortExit(context_.handoff);
+  if (key == kEscape) AbortExit(services_.handoff());
 }
 
 void ChapterRun::SaveResults(const ChapterPlayer& player,
                              const std::function<void(state::PlayerRecord&)>& fill_fields) {
   if (player.champion) return;
-  const bool graphics_chapter = chapter_ != 3;
   WithRecordOnDisk(
       save_trap_, player,
       [&](state::PlayerFile& file) {
@@ -142,16 +128,16 @@ void ChapterRun::SaveResults(const ChapterPlayer& player,
         fill_fields(record);
         save_trap_.Guard([&] { file.Write(player.record_number, record); });
       },
-      graphics_chapter);
+      settings_.disk_prompt_on_text_screen);
 }
 
 void ChapterRun::HandOnCapital(int capital) {
-  WriteCapitalBytes(context_.handoff, capital);
+  WriteCapitalBytes(services_.handoff(), capital);
 }
 
 void ChapterRun::HandOnTo(bool carry_on) {
-  services_.routines().WriteHandoffByte(
-      byte::kDispatch, carry_on ? DispatchCodeOfChapter(chapter_ + 1) : kDispatchStop);
+  services_.routines().WriteHandoffByte(byte::kDispatch,
+                                        carry_on ? settings_.next_dispatch_code : kDispatchStop);
 }
 
 int ChapterScore(int penalty) {

@@ -27,23 +27,34 @@ struct ChapterPlayer {
   int amount_two = 0;
 };
 
+// What a chapter tells the shared start-up and close-down about itself.
+struct ChapterSettings {
+  // Byte 16 that starts the chapter, and byte 16 when the player carries on.
+  int dispatch_code = 0;
+  int next_dispatch_code = kDispatchStop;
+  // How its error trap shows an error and carries on after a retry.
+  ErrorTrapPolicy trap;
+  // Whether it goes back to the 80-column text mode at its end.
+  bool ends_in_text_mode = false;
+  // Whether its screen is a picture, so that the save's disk prompt clears
+  // it to the text mode first.
+  bool disk_prompt_on_text_screen = false;
+};
+
 // How a chapter program starts and ends, the same in all four: the
 // dispatch check, Champion mode or the player file on its disk, the save of
 // results and the two exits.
 class ChapterRun {
  public:
-  // With the chapter's own error trap policy, or with one a test gives.
-  ChapterRun(ProgramContext& context, int chapter);
-  ChapterRun(ProgramContext& context, int chapter, ErrorTrapPolicy policy);
+  ChapterRun(ProgramServices& services, const ChapterSettings& settings);
 
   ProgramServices& services() { return services_; }
   ErrorTrap& trap() { return trap_; }
-  int chapter() const { return chapter_; }
 
   // Runs the chapter's body through the exits: whichever way it ends (the
   // abort exit, the plain exit or simply returning), the background music
-  // is heard to its end and music goes back to the foreground; chapter one
-  // also goes back to the 80-column text mode.
+  // is heard to its end and music goes back to the foreground; a chapter
+  // that ends in the text mode goes back to 80 columns.
   void Run(const std::function<void()>& body);
 
   // The start-up: a wrong dispatch code leaves through the abort exit; in
@@ -72,19 +83,13 @@ class ChapterRun {
                         bool clear_to_text_mode);
   void DiskPrompt(const std::string& drive_text);
 
-  ProgramContext& context_;
-  ProgramServices services_;
+  ProgramServices& services_;
+  ChapterSettings settings_;
   ErrorTrap trap_;
   // The save of results always repeats a step the player has put right:
   // ending the chapter there would lose the chapter just completed.
   ErrorTrap save_trap_;
-  int chapter_;
 };
-
-// How each chapter's error trap shows an error and carries on after the
-// player has put a drive right: chapters one and two start again, three
-// and four repeat the failed step; the graphics chapters go back to text.
-ErrorTrapPolicy ChapterTrapPolicy(int chapter);
 
 // A chapter's score from its penalty: the first 50 points count fully,
 // those above count half, and a penalty of 150 or more leaves nothing.

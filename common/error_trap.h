@@ -11,12 +11,16 @@
 
 namespace korindel::common {
 
+// The retry box's colours.
+inline constexpr int kRetryBoxYellowOnRed = 0x4E;
+inline constexpr int kRetryBoxBlackOnGrey = 0x70;
+
 // How one program answers an error: what it shows and how it carries on
 // after the player has put a printer or a drive right.
 struct ErrorTrapPolicy {
   enum class AfterRetry { kRepeatStep, kPlainExit };
   bool switch_to_text_mode = false;  // the graphics chapters go back to 80 columns first
-  int retry_box_colour = 0x70;
+  int retry_box_colour = kRetryBoxBlackOnGrey;
   AfterRetry after_retry = AfterRetry::kRepeatStep;
 };
 

@@ -30,6 +30,8 @@ class Program {
 inline constexpr int kDispatchLauncher = '0';
 inline constexpr int kDispatchStop = '9';
 // '1' to '4' for chapters one to four, '5' for what follows chapter four.
-int DispatchCodeOfChapter(int chapter);
+constexpr int DispatchCodeOfChapter(int chapter) {
+  return '0' + chapter;
+}
 
 }  // namespace korindel::common

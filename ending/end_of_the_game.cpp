@@ -22,9 +22,6 @@ using platform::character::kEscape;
 constexpr int kGoldFound = 0;
 constexpr int kMysterySolved = 1;
 
-// The place of the game that follows chapter four, for its start-up and save.
-constexpr int kPlaceAfterChapterFour = 5;
-
 ChapterResults ResultsIn(const state::PlayerRecord& record) {
   return {record.chapter_one_result(), record.chapter_two_score(), record.chapter_three_score(),
           record.chapter_four_score()};
@@ -77,7 +74,8 @@ void WaitForReturn(common::ProgramServices& services) {
 }  // namespace
 
 void EndOfTheGame::Run(common::ProgramContext& context) {
-  common::ChapterRun run(context, kPlaceAfterChapterFour);
+  common::ProgramServices services(context);
+  common::ChapterRun run(services, kSettings);
   run.Run([&] {
     const common::ChapterPlayer player = run.StartUp();
     common::UtilityRoutines& routines = run.services().routines();
@@ -85,7 +83,7 @@ void EndOfTheGame::Run(common::ProgramContext& context) {
                FinalScore(player.champion ? ResultsInBlock(routines) : ResultsIn(player.record)));
     WaitForReturn(run.services());
     // As a chapter's end: byte 16 first, then the record.
-    routines.WriteHandoffByte(byte::kDispatch, common::kDispatchLauncher);
+    run.HandOnTo(true);
     run.SaveResults(player, [](state::PlayerRecord& record) {
       record.set_chapters_done(5);
       record.set_final_score(FinalScore(ResultsIn(record)));

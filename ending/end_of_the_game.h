@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/chapter_run.h"
 #include "common/program.h"
 
 namespace korindel::ending {
@@ -13,6 +14,16 @@ namespace korindel::ending {
 class EndOfTheGame final : public common::Program {
  public:
   static constexpr int kDispatchCode = '5';
+  // Started and kept as a chapter is; an error goes back to the text screen,
+  // and after a retry the failed step is repeated. Then the sign-in.
+  static constexpr common::ChapterSettings kSettings{
+      .dispatch_code = kDispatchCode,
+      .next_dispatch_code = common::kDispatchLauncher,
+      .trap = {.switch_to_text_mode = true,
+               .retry_box_colour = common::kRetryBoxYellowOnRed,
+               .after_retry = common::ErrorTrapPolicy::AfterRetry::kRepeatStep},
+      .ends_in_text_mode = false,
+      .disk_prompt_on_text_screen = true};
   void Run(common::ProgramContext& context) override;
 };
 

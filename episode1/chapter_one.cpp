@@ -6,7 +6,8 @@
 namespace korindel::episode1 {
 
 void ChapterOne::Run(common::ProgramContext& context) {
-  common::ChapterRun run(context, 1);
+  common::ProgramServices services(context);
+  common::ChapterRun run(services, kSettings);
   run.Run([&] {
     const common::ChapterPlayer player = run.StartUp();
     CottageGame game(run, player, calendar_ ? calendar_() : context.machine.Today());

@@ -6,7 +6,8 @@
 namespace korindel::episode2 {
 
 void ChapterTwo::Run(common::ProgramContext& context) {
-  common::ChapterRun run(context, 2);
+  common::ProgramServices services(context);
+  common::ChapterRun run(services, kSettings);
   run.Run([&] {
     const common::ChapterPlayer player = run.StartUp();
     LetterFromThePast(run, player).Play();

@@ -6,16 +6,11 @@
 #include "episode3/london.h"
 
 namespace korindel::episode3 {
-namespace {
-
-constexpr int kChapter = 3;
-
-}  // namespace
-
 void ChapterThree::Run(common::ProgramContext& context) {
   // Chance is seeded from the clock before anything else.
   context.machine.random().Seed(static_cast<std::uint64_t>(context.machine.precise_time() * 1000));
-  common::ChapterRun run(context, kChapter);
+  common::ProgramServices services(context);
+  common::ChapterRun run(services, kSettings);
   run.Run([&] {
     const common::ChapterPlayer player = run.StartUp();
     London(run, player).Play();

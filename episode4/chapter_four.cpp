@@ -6,7 +6,8 @@
 namespace korindel::episode4 {
 
 void ChapterFour::Run(common::ProgramContext& context) {
-  common::ChapterRun run(context, 4);
+  common::ProgramServices services(context);
+  common::ChapterRun run(services, kSettings);
   run.Run([&] {
     const common::ChapterPlayer player = run.StartUp();
     IslandSearch(run, player).Play();

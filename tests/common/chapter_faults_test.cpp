@@ -11,6 +11,7 @@
 #include "common/program.h"
 #include "platform/screen_text.h"
 #include "state/player_file.h"
+#include "tests/support/each_chapter.h"
 #include "tests/support/memory_disk.h"
 #include "tests/support/test_machine.h"
 
@@ -69,7 +70,8 @@ class ChapterFaults : public ::testing::Test {
       outcome.screens.push_back(platform::ScreenAsUtf8(m.video()));
     });
     handoff.Write(state::handoff_byte::kDispatch, DispatchCodeOfChapter(chapter));
-    ChapterRun run(context, chapter);
+    ProgramServices services(context);
+    ChapterRun run(services, testing::SettingsOfChapter(chapter));
     run.Run([&] {
       const ChapterPlayer player = run.StartUp();
       outcome.played = true;
@@ -182,7 +184,7 @@ TEST(ChapterTrapPolicy, EachChapterShowsAndCarriesOnItsOwnWay) {
   for (const Case& test :
        {Case{1, true, 0x4E, After::kPlainExit}, Case{2, true, 0x4E, After::kPlainExit},
         Case{3, false, 0x4E, After::kRepeatStep}, Case{4, true, 0x70, After::kRepeatStep}}) {
-    const ErrorTrapPolicy policy = ChapterTrapPolicy(test.chapter);
+    const ErrorTrapPolicy policy = testing::SettingsOfChapter(test.chapter).trap;
     EXPECT_EQ(policy.switch_to_text_mode, test.to_text) << test.chapter;
     EXPECT_EQ(policy.retry_box_colour, test.colour) << test.chapter;
     EXPECT_EQ(policy.after_retry, test.after) << test.chapter;

@@ -12,6 +12,7 @@
 #include "common/program.h"
 #include "platform/screen_text.h"
 #include "state/player_file.h"
+#include "tests/support/each_chapter.h"
 #include "tests/support/memory_disk.h"
 #include "tests/support/test_machine.h"
 
@@ -48,7 +49,7 @@ class ChapterRunTest : public ::testing::Test {
   ChapterPlayer StartChapter(
       int chapter, const std::function<void(ChapterRun&, const ChapterPlayer&)>& after = {}) {
     handoff.Write(state::handoff_byte::kDispatch, DispatchCodeOfChapter(chapter));
-    ChapterRun run(context, chapter, {});
+    ChapterRun run(services, testing::SettingsOfChapter(chapter, {}));
     ChapterPlayer player;
     run.Run([&] {
       player = run.StartUp();
@@ -67,12 +68,13 @@ class ChapterRunTest : public ::testing::Test {
   state::HandoffBlock handoff;
   testing::MemoryDisk disk;
   ProgramContext context{machine.machine, handoff, ".", &disk};
+  ProgramServices services{context};
   std::vector<std::string> prompts;
 };
 
 TEST_F(ChapterRunTest, AChapterStartedUnderAnotherCodeStopsTheGameWithoutAWord) {
   handoff.Write(state::handoff_byte::kDispatch, '2');
-  ChapterRun run(context, 1, {});
+  ChapterRun run(services, testing::SettingsOfChapter(1, {}));
   bool played = false;
   run.Run([&] {
     run.StartUp();
@@ -237,7 +239,7 @@ TEST_F(ChapterRunTest, ADriveNotReadyDuringTheSaveRetriesTheWrite) {
 TEST_F(ChapterRunTest, TheEndHearsTheTuneOutAndChapterOneGoesBackToText) {
   for (int chapter : {1, 2}) {
     handoff.Write(state::handoff_byte::kDispatch, DispatchCodeOfChapter(chapter));
-    ChapterRun run(context, chapter, {});
+    ChapterRun run(services, testing::SettingsOfChapter(chapter, {}));
     run.Run([&] {
       machine.video().SetMode(platform::VideoMode::kGraphics320);
       machine.machine.Play("mb t120 l4 cdefg");
@@ -265,7 +267,8 @@ TEST(HandOn, EachChapterNamesTheNextOrStops) {
     testing::TestMachine machine;
     state::HandoffBlock handoff;
     ProgramContext context{machine.machine, handoff, "."};
-    ChapterRun run(context, chapter, {});
+    ProgramServices services{context};
+    ChapterRun run(services, testing::SettingsOfChapter(chapter, {}));
     run.HandOnTo(true);
     EXPECT_EQ(handoff.Read(state::handoff_byte::kDispatch), '1' + chapter);
     run.HandOnTo(false);

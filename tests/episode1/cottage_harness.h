@@ -21,6 +21,7 @@
 #include "episode1/cottage_game.h"
 #include "platform/screen_text.h"
 #include "state/handoff_block.h"
+#include "tests/support/each_chapter.h"
 #include "tests/support/memory_disk.h"
 #include "tests/support/test_machine.h"
 
@@ -293,9 +294,10 @@ class CottageHarness {
   platform::Machine machine_{front_end_};
   std::vector<std::string> seen_;
   common::ProgramContext context_{machine_, handoff, ".", &disk};
+  common::ProgramServices services_{context_};
 
  public:
-  common::ChapterRun run{context_, 1, common::ErrorTrapPolicy{}};
+  common::ChapterRun run{services_, testing::SettingsOfChapter(1, {})};
 
  private:
   common::ChapterPlayer player_;
