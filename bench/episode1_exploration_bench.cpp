@@ -39,7 +39,7 @@ struct Cottage {
   korindel::common::ProgramServices services{context};
   korindel::common::ChapterRun run{services, korindel::episode1::ChapterOne::kSettings};
   korindel::common::ChapterPlayer player;
-  CottageGame game{run, player, {25, 12, 1990}};
+  CottageGame game{run, machine, services.routines(), services.text(), player, {25, 12, 1990}};
 };
 
 // Standing still: what the loop does between two ticks when no key comes.

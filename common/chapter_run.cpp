@@ -50,7 +50,7 @@ void ChapterRun::Run(const std::function<void()>& body) {
 ChapterPlayer ChapterRun::StartUp() {
   UtilityRoutines& routines = services_.routines();
   if (routines.ReadHandoffByte(byte::kDispatch) != settings_.dispatch_code) {
-    AbortExit(services_.handoff());
+    AbortExit();
   }
   ChapterPlayer player;
   player.sex = static_cast<char>(routines.ReadHandoffByte(byte::kSex));
@@ -114,7 +114,7 @@ void ChapterRun::DiskPrompt(const std::string& drive_text) {
   routines.PrintAt(17, 30, "(Press <ESC> to Abort)", kDiskPromptColour);
   const int key = routines.WaitKey();
   routines.CloseWindow();
-  if (key == kEscape) AbortExit(services_.handoff());
+  if (key == kEscape) AbortExit();
 }
 
 void ChapterRun::SaveResults(const ChapterPlayer& player,
@@ -138,6 +138,10 @@ void ChapterRun::HandOnCapital(int capital) {
 void ChapterRun::HandOnTo(bool carry_on) {
   services_.routines().WriteHandoffByte(byte::kDispatch,
                                         carry_on ? settings_.next_dispatch_code : kDispatchStop);
+}
+
+void ChapterRun::AbortExit() {
+  common::AbortExit(services_.handoff());
 }
 
 int ChapterScore(int penalty) {

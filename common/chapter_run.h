@@ -75,6 +75,9 @@ class ChapterRun {
   // Byte 16 after the closing question: the next chapter, or stop.
   void HandOnTo(bool carry_on);
 
+  // The abort exit: the player stopped the game.
+  [[noreturn]] void AbortExit();
+
  private:
   // Opens the player file until it holds the record, asking for the disk.
   // Calls with_record on the open file; the file is closed after.

@@ -39,10 +39,10 @@ void Centred(common::UtilityRoutines& routines, int row, const std::string& text
   routines.PrintAt(row, 40 - static_cast<int>(text.size()) / 2, text, kWindowColour);
 }
 
-void ShowTheEnd(common::ProgramServices& services, int final_score) {
-  common::UtilityRoutines& routines = services.routines();
-  services.machine().video().SetMode(platform::VideoMode::kText80);
-  services.text().ShowCursor(false);
+void ShowTheEnd(platform::Machine& machine, common::UtilityRoutines& routines,
+                platform::TextOutput& text, int final_score) {
+  machine.video().SetMode(platform::VideoMode::kText80);
+  text.ShowCursor(false);
   routines.PrintAt(25, 1, std::string(80, ' '), kStatusColour);
   routines.PrintAt(25, 3, "Press <ESC> to Abort", kStatusColour);
   routines.OpenWindow(7, 17, 15, 48, kWindowColour, 1, 2, 1);
@@ -58,17 +58,16 @@ void ShowTheEnd(common::ProgramServices& services, int final_score) {
 }
 
 // Enter goes on to the sign-in; ESC stops the game, with nothing kept.
-void WaitForReturn(common::ProgramServices& services) {
-  common::UtilityRoutines& routines = services.routines();
+void WaitForReturn(common::ChapterRun& run, common::UtilityRoutines& routines,
+                   platform::TextOutput& text) {
   routines.PrintAt(20, 26, "Press <RETURN> to continue > ", kWindowColour);
-  platform::TextOutput& out = services.text();
-  out.Locate(20, 55, true);
+  text.Locate(20, 55, true);
   for (;;) {
     const int key = routines.WaitKey();
     if (key == kEnter) break;
-    if (key == kEscape) common::AbortExit(services.handoff());
+    if (key == kEscape) run.AbortExit();
   }
-  out.ShowCursor(false);
+  text.ShowCursor(false);
 }
 
 }  // namespace
@@ -76,12 +75,12 @@ void WaitForReturn(common::ProgramServices& services) {
 void EndOfTheGame::Run(common::ProgramContext& context) {
   common::ProgramServices services(context);
   common::ChapterRun run(services, kSettings);
+  common::UtilityRoutines& routines = services.routines();
   run.Run([&] {
     const common::ChapterPlayer player = run.StartUp();
-    common::UtilityRoutines& routines = run.services().routines();
-    ShowTheEnd(run.services(),
+    ShowTheEnd(context.machine, routines, services.text(),
                FinalScore(player.champion ? ResultsInBlock(routines) : ResultsIn(player.record)));
-    WaitForReturn(run.services());
+    WaitForReturn(run, routines, services.text());
     // As a chapter's end: byte 16 first, then the record.
     run.HandOnTo(true);
     run.SaveResults(player, [](state::PlayerRecord& record) {

@@ -10,7 +10,8 @@ void ChapterOne::Run(common::ProgramContext& context) {
   common::ChapterRun run(services, kSettings);
   run.Run([&] {
     const common::ChapterPlayer player = run.StartUp();
-    CottageGame game(run, player, calendar_ ? calendar_() : context.machine.Today());
+    CottageGame game(run, context.machine, services.routines(), services.text(), player,
+                     calendar_ ? calendar_() : context.machine.Today());
     game.Play();
   });
 }

@@ -84,7 +84,7 @@ void CottageGame::RetryQuestion() {
     machine_.video().SetMode(platform::VideoMode::kText80);
     throw common::PlainExit{};
   }
-  common::AbortExit(run_.services().handoff());
+  run_.AbortExit();
 }
 
 void CottageGame::AbortGame() {
@@ -94,7 +94,7 @@ void CottageGame::AbortGame() {
   PlayTune(tunes::kAbortGame);
   screen_.WriteCentred(18, kAbortGame);
   const common::Answer answer = Ask(22, kAreYouSure, 1, "YyNn");
-  if (answer.escape || Upper(answer) != 'N') common::AbortExit(run_.services().handoff());
+  if (answer.escape || Upper(answer) != 'N') run_.AbortExit();
   RestoreFloor();
   ShowFigure(Footprint::kLeftA);
   state_.steps.left = 1;
@@ -182,11 +182,11 @@ void CottageGame::ListSalvage() {
 bool CottageGame::FailureMenu() {
   for (const MenuLine& line : kFailureMenu) screen_.WriteCentred(line.row, line.text);
   const common::Answer answer = AnswerAt(20, 6, 1, "123");
-  if (answer.escape) common::AbortExit(run_.services().handoff());
+  if (answer.escape) run_.AbortExit();
   const char choice = answer.text.empty() ? '0' : answer.text.front();
   if (choice == '1') return true;
   if (choice == '2') throw common::PlainExit{};
-  common::AbortExit(run_.services().handoff());
+  run_.AbortExit();
 }
 
 void CottageGame::GoBackIn() {

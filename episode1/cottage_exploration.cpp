@@ -210,7 +210,7 @@ bool CottageGame::TakeStairs() {
 
 bool CottageGame::AnyProbeBlack(Facing facing) const {
   const ProbeLines probes = ProbesFor(facing);
-  const platform::Graphics& graphics = run_.services().machine().graphics();
+  const platform::Graphics& graphics = machine_.graphics();
   for (const int line : probes.across) {
     for (int along = probes.from; along <= probes.to; ++along) {
       const platform::Point offset =
@@ -275,11 +275,11 @@ void CottageGame::ShowFigure(Footprint footprint) {
 }
 
 void CottageGame::SaveFloor() {
-  run_.services().routines().ScreenStore(state_.upstairs ? kStoreUpstairsIn : kStoreDownstairsIn);
+  routines_.ScreenStore(state_.upstairs ? kStoreUpstairsIn : kStoreDownstairsIn);
 }
 
 void CottageGame::RestoreFloor() {
-  run_.services().routines().ScreenStore(state_.upstairs ? kStoreUpstairsOut : kStoreDownstairsOut);
+  routines_.ScreenStore(state_.upstairs ? kStoreUpstairsOut : kStoreDownstairsOut);
 }
 
 }  // namespace korindel::episode1

@@ -6,12 +6,14 @@
 
 #include "common/answer_line.h"
 #include "common/chapter_run.h"
+#include "common/utility_routines.h"
 #include "episode1/cottage_screen.h"
 #include "episode1/cottage_state.h"
 #include "episode1/cottage_tunes.h"
 #include "episode1/diary_text.h"
 #include "episode1/footprints.h"
 #include "platform/keyboard.h"
+#include "platform/text_output.h"
 
 namespace korindel::episode1 {
 
@@ -23,7 +25,9 @@ enum class WayOut { kFrontDoor, kWindow, kFall };
 // through the exits (the plain exit or the abort exit).
 class CottageGame {
  public:
-  CottageGame(common::ChapterRun& run, const common::ChapterPlayer& player, CalendarDate today);
+  CottageGame(common::ChapterRun& run, platform::Machine& machine,
+              common::UtilityRoutines& routines, platform::TextOutput& text,
+              const common::ChapterPlayer& player, CalendarDate today);
 
   // The whole chapter, from the opening to an exit.
   void Play();
@@ -119,6 +123,8 @@ class CottageGame {
   common::ChapterPlayer player_;
   CalendarDate today_;
   platform::Machine& machine_;
+  common::UtilityRoutines& routines_;
+  platform::TextOutput& text_;
   CottageState state_;
   CottageScreen screen_;
   FootprintImages footprints_;

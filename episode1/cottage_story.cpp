@@ -20,12 +20,15 @@ constexpr int kChapterResult = 100;
 
 }  // namespace
 
-CottageGame::CottageGame(common::ChapterRun& run, const common::ChapterPlayer& player,
-                         CalendarDate today)
+CottageGame::CottageGame(common::ChapterRun& run, platform::Machine& machine,
+                         common::UtilityRoutines& routines, platform::TextOutput& text,
+                         const common::ChapterPlayer& player, CalendarDate today)
     : run_(run),
       player_(player),
       today_(today),
-      machine_(run.services().machine()),
+      machine_(machine),
+      routines_(routines),
+      text_(text),
       screen_(machine_.graphics()) {
   state_.level = player.level;
   state_.sex = player.sex;
@@ -46,22 +49,21 @@ void CottageGame::Opening() {
   state_.fire_x = RandomWhole(1, 230);
   state_.fire_y = RandomWhole(1, 80);
 
-  common::UtilityRoutines& routines = run_.services().routines();
-  run_.services().text().ShowCursor(false);
-  routines.OpenWindow(7, 14, 15, 54, kBlackOnBrown, 1, 2, 1);
+  text_.ShowCursor(false);
+  routines_.OpenWindow(7, 14, 15, 54, kBlackOnBrown, 1, 2, 1);
   for (int i = 0; i < 3; ++i) {
-    routines.PrintAt(8 + i, 28, kTitleBox[static_cast<std::size_t>(i)], kBlackOnBrown);
+    routines_.PrintAt(8 + i, 28, kTitleBox[static_cast<std::size_t>(i)], kBlackOnBrown);
   }
-  routines.PrintAt(11, 32, kTitle, kBlackOnBrown);
+  routines_.PrintAt(11, 32, kTitle, kBlackOnBrown);
   PlayTune(tunes::kTitle);
   PlayTune(tunes::kTitle);
   PlaceItems();
   machine_.Play(kOpeningMusic);
   PlayTune(tunes::kWalkToTheCottage);
   for (std::size_t i = 0; i < kWalkToTheCottage.size(); ++i) {
-    routines.PrintAt(13 + static_cast<int>(i), 24, kWalkToTheCottage[i], kBlackOnBrown);
+    routines_.PrintAt(13 + static_cast<int>(i), 24, kWalkToTheCottage[i], kBlackOnBrown);
   }
-  routines.PrintAt(19, 24, kInvestigate, kBlackOnBrown);
+  routines_.PrintAt(19, 24, kInvestigate, kBlackOnBrown);
   TuneWait();
   PlayTune(tunes::kWalkToTheCottage);
   PrepareCottage();
@@ -121,7 +123,7 @@ void CottageGame::ReadDiary() {
   TuneWait();
   screen_.WriteAt(23, 19, kFinalPrompt);
   const common::Answer answer = AnswerAt(23, 19 + static_cast<int>(kFinalPrompt.size()), 1, "YyNn");
-  if (answer.escape) common::AbortExit(run_.services().handoff());
+  if (answer.escape) run_.AbortExit();
   const bool carry_on = answer.text != "N" && answer.text != "n";
   PlayTune(carry_on ? tunes::kOnToChapterTwo : tunes::kStayBehind);
   run_.HandOnTo(carry_on);
@@ -163,7 +165,7 @@ void CottageGame::SoundScale(int step_hz, int notes) {
 }
 
 void CottageGame::Pause(float seconds) {
-  run_.services().routines().Delay(seconds);
+  routines_.Delay(seconds);
 }
 
 common::Answer CottageGame::Ask(int row, std::string_view prompt, int most,
@@ -173,9 +175,8 @@ common::Answer CottageGame::Ask(int row, std::string_view prompt, int most,
 }
 
 common::Answer CottageGame::AnswerAt(int row, int column, int most, std::string_view allowed) {
-  platform::TextOutput& text = run_.services().text();
-  text.Locate(row, column);
-  return common::ReadAnswer(machine_, text, most, allowed);
+  text_.Locate(row, column);
+  return common::ReadAnswer(machine_, text_, most, allowed);
 }
 
 int CottageGame::RandomWhole(int low, int high) {

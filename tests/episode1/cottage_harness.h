@@ -74,7 +74,8 @@ class CottageHarness {
     player_.sex = sex;
     player_.champion = champion;
     player_.record_number = 1;
-    game.emplace(run, player_, CalendarDate{25, 12, 1990});
+    game.emplace(run, machine_, services.routines(), services.text(), player_,
+                 CalendarDate{25, 12, 1990});
   }
 
   // The opening, and the figure at the front door.
@@ -294,10 +295,10 @@ class CottageHarness {
   platform::Machine machine_{front_end_};
   std::vector<std::string> seen_;
   common::ProgramContext context_{machine_, handoff, ".", &disk};
-  common::ProgramServices services_{context_};
 
  public:
-  common::ChapterRun run{services_, testing::SettingsOfChapter(1, {})};
+  common::ProgramServices services{context_};
+  common::ChapterRun run{services, testing::SettingsOfChapter(1, {})};
 
  private:
   common::ChapterPlayer player_;

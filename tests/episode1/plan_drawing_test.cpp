@@ -99,7 +99,7 @@ TEST(PlanDrawing, UpstairsIsDrawnAtTheFirstClimbAsTheReferenceDrawsIt) {
   h.WalkTo({160, 90});
   h.Pass({});
   ASSERT_TRUE(h.state().upstairs_drawn);
-  ExpectSamePlan(PictureOfStore(h.run.services().routines().store_b()), "cottage_upstairs");
+  ExpectSamePlan(PictureOfStore(h.services.routines().store_b()), "cottage_upstairs");
 }
 
 TEST(PlanDrawing, EveryDoorTheWindowTheWardrobeAndTheSafeOpenAsTheReferenceDrawsThem) {
@@ -119,8 +119,7 @@ TEST(PlanDrawing, EveryDoorTheWindowTheWardrobeAndTheSafeOpenAsTheReferenceDraws
   EXPECT_TRUE(doors.kitchen && doors.storeroom && doors.living_room && doors.window);
   h.WalkTo({160, 90});
   h.Pass({});
-  ExpectSamePlan(PictureOfStore(h.run.services().routines().store_a()),
-                 "cottage_downstairs_opened");
+  ExpectSamePlan(PictureOfStore(h.services.routines().store_a()), "cottage_downstairs_opened");
 
   h.WalkTo({220, 70});
   h.Press('O');
@@ -142,7 +141,7 @@ TEST(PlanDrawing, EveryDoorTheWindowTheWardrobeAndTheSafeOpenAsTheReferenceDraws
   h.WalkTo({105, 90});
   h.Pass({});
   ASSERT_FALSE(h.state().upstairs);
-  ExpectSamePlan(PictureOfStore(h.run.services().routines().store_b()), "cottage_upstairs_opened");
+  ExpectSamePlan(PictureOfStore(h.services.routines().store_b()), "cottage_upstairs_opened");
 }
 
 }  // namespace
