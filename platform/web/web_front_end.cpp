@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/pc_polls.h"
 #include "platform/shared/display_picture.h"
 #include "platform/shared/picture_watch.h"
 #include "platform/shared/sound_feed.h"
@@ -178,6 +179,20 @@ void WebFrontEnd::WaitForKey(Machine& machine) {
   parts.Wait(parts.WaitMs(machine, clock_.Now(), true));
   parts.Repeat(machine);
   parts.Refresh(machine, clock_.Now());
+}
+
+int WebFrontEnd::PollPause(Machine& machine, int most_polls) {
+  // The PC polled at its own pace: sleep for the polls asked for, or until
+  // a key, and count them, so the answer line blinks as it did.
+  Parts& parts = *parts_;
+  const double start_ms = korindel_page_now_ms();
+  parts.Refresh(machine, clock_.Now());
+  const double pause_ms = most_polls * 1000.0 / kPcPollsPerSecond;
+  parts.Wait(
+      std::min(parts.WaitMs(machine, clock_.Now(), true), static_cast<int>(std::ceil(pause_ms))));
+  parts.Repeat(machine);
+  parts.Refresh(machine, clock_.Now());
+  return PcPollsIn((korindel_page_now_ms() - start_ms) / 1000.0, most_polls);
 }
 
 void WebFrontEnd::KeyQueueEmpty(Machine& machine) {

@@ -32,6 +32,7 @@ class WebFrontEnd final : public FrontEnd {
   const Clock& clock() const override { return clock_; }
   void Idle(Machine& machine) override;
   void WaitForKey(Machine& machine) override;
+  int PollPause(Machine& machine, int most_polls) override;
   void KeyQueueEmpty(Machine& machine) override;
 
   // A key went down in the page (the keyboard or the page's own key pad);

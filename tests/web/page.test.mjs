@@ -281,6 +281,49 @@ describe('on a tablet', () => {
   });
 });
 
+describe('the answer line', () => {
+  test('blinks its underscore at the PC\'s pace: 30 of 61 polls shown, 122 polls a second',
+    async () => {
+      const profile = await newProfile();
+      const browser = await launchBrowser(profile);
+      try {
+        const { page } = await openGame(browser, site.url);
+        await signInLucyByKeys(page);
+        // The opening's tunes play out in real time.
+        await waitForScreen(page, 'Birds-eye view of downstairs', 90000);
+        await page.keyboard.press('Escape');
+        await waitForScreen(page, 'Are you sure? > ');
+        const turns = await page.evaluate(async () => {
+          const seen = [];
+          const start = performance.now();
+          while (performance.now() - start < 3000) {
+            const row = window.korindel.screenText().split('\n')
+              .find((line) => line.includes('Are you sure? > '));
+            const shown = row.split('Are you sure? > ')[1][0] === '_';
+            if (seen.length === 0 || seen[seen.length - 1].shown !== shown) {
+              seen.push({ shown, at: performance.now() });
+            }
+            await new Promise((resolve) => setTimeout(resolve, 5));
+          }
+          return seen;
+        });
+        // Whole turns only: the first and the last were cut by the look.
+        const lasting = (shown) => turns.slice(1, -1).filter((turn, i) => turn.shown === shown)
+          .map((turn) => turns[turns.indexOf(turn) + 1].at - turn.at);
+        const average = (list) => list.reduce((sum, ms) => sum + ms, 0) / list.length;
+        const shownMs = lasting(true);
+        const hiddenMs = lasting(false);
+        assert.ok(shownMs.length >= 2 && hiddenMs.length >= 2, `too few turns: ${JSON.stringify(turns)}`);
+        // 30 and 31 polls: 246 and 254 ms, a late timer adding a little.
+        assert.ok(average(shownMs) > 200 && average(shownMs) < 350, `shown ${shownMs}`);
+        assert.ok(average(hiddenMs) > 200 && average(hiddenMs) < 350, `hidden ${hiddenMs}`);
+      } finally {
+        await browser.close();
+        await removeProfile(profile);
+      }
+    });
+});
+
 describe('the picture', () => {
   test('equals the native screenshot at the name prompt', async () => {
     const native = readScreenshot(runNative(kPlay,
