@@ -11,11 +11,10 @@ constexpr int kChapter = 2;
 }  // namespace
 
 void LetterFromThePast::Accounts() {
-  common::UtilityRoutines& routines = run_.services().routines();
   const int capital = player_.capital - total_cost_;
   run_.HandOnCapital(capital);
   const int score = MovesScore(moves_);
-  routines.WriteHandoffByte(state::handoff_byte::kChapterTwoScore, score);
+  routines_.WriteHandoffByte(state::handoff_byte::kChapterTwoScore, score);
 
   PrintCentred(texts::kCarryOn, 23);
   const common::Answer answer = Ask(1, "YyNn");
@@ -23,7 +22,7 @@ void LetterFromThePast::Accounts() {
   PlayTune(tunes::kChapterTitle);
   run_.HandOnTo(answer.text == "Y" || answer.text == "y");
 
-  run_.services().machine().graphics().FilledBox({0, 0}, {255, 192}, 0);
+  machine_.graphics().FilledBox({0, 0}, {255, 192}, 0);
   run_.SaveResults(player_, [&](state::PlayerRecord& record) {
     record.set_capital(capital);
     record.set_chapters_done(kChapter);

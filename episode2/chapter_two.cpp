@@ -10,7 +10,7 @@ void ChapterTwo::Run(common::ProgramContext& context) {
   common::ChapterRun run(services, kSettings);
   run.Run([&] {
     const common::ChapterPlayer player = run.StartUp();
-    LetterFromThePast(run, player).Play();
+    LetterFromThePast(run, context.machine, services.routines(), services.text(), player).Play();
   });
 }
 

@@ -10,8 +10,10 @@ int MovesScore(int moves) {
   return common::ChapterScore(moves);
 }
 
-LetterFromThePast::LetterFromThePast(common::ChapterRun& run, const common::ChapterPlayer& player)
-    : run_(run), player_(player) {}
+LetterFromThePast::LetterFromThePast(common::ChapterRun& run, platform::Machine& machine,
+                                     common::UtilityRoutines& routines, platform::TextOutput& text,
+                                     const common::ChapterPlayer& player)
+    : run_(run), machine_(machine), routines_(routines), text_(text), player_(player) {}
 
 void LetterFromThePast::Play() {
   Opening();
@@ -26,8 +28,8 @@ void LetterFromThePast::Play() {
 
   MapIntroduction();
   SetUpBoardScreen(kMapPhase);
-  DrawMapPicture(run_.services().machine().graphics());
-  run_.services().routines().ScreenStore(static_cast<int>(ScreenBuffer::kKeepInA));
+  DrawMapPicture(machine_.graphics());
+  routines_.ScreenStore(static_cast<int>(ScreenBuffer::kKeepInA));
   marker_colour_ = kMapPhase.marker_colour;
   MarkAndShuffle();
   phase_ = kMapPhase;
@@ -38,29 +40,28 @@ void LetterFromThePast::Play() {
 }
 
 void LetterFromThePast::PrintCentred(std::string_view text, int row) {
-  platform::TextOutput& out = run_.services().text();
-  out.Locate(row, 21 - static_cast<int>(text.size()) / 2);
-  out.Print(text);
+  text_.Locate(row, 21 - static_cast<int>(text.size()) / 2);
+  text_.Print(text);
 }
 
 void LetterFromThePast::PlayTune(Tune tune) {
-  common::PlayTune(run_.services().machine(), tune);
+  common::PlayTune(machine_, tune);
 }
 
 void LetterFromThePast::QueueTune(Tune tune) {
-  common::QueueTune(run_.services().machine(), tune);
+  common::QueueTune(machine_, tune);
 }
 
 void LetterFromThePast::ForegroundMusic() {
-  run_.services().machine().Play("mf");
+  machine_.Play("mf");
 }
 
 common::Answer LetterFromThePast::Ask(int most, std::string_view allowed) {
-  return common::ReadAnswer(run_.services().machine(), run_.services().text(), most, allowed);
+  return common::ReadAnswer(machine_, text_, most, allowed);
 }
 
 common::Answer LetterFromThePast::AskAt(int row, int column, int most, std::string_view allowed) {
-  run_.services().text().Locate(row, column);
+  text_.Locate(row, column);
   return Ask(most, allowed);
 }
 
@@ -69,13 +70,12 @@ void LetterFromThePast::WaitForReturn() {
 }
 
 void LetterFromThePast::BlankField(int row, int column, int width) {
-  platform::TextOutput& out = run_.services().text();
-  out.Locate(row, column);
-  out.Print(std::string(static_cast<std::size_t>(width), ' '));
+  text_.Locate(row, column);
+  text_.Print(std::string(static_cast<std::size_t>(width), ' '));
 }
 
 void LetterFromThePast::Abandon() {
-  common::AbortExit(run_.services().handoff());
+  run_.AbortExit();
 }
 
 }  // namespace korindel::episode2

@@ -6,9 +6,12 @@
 
 #include "common/answer_line.h"
 #include "common/chapter_run.h"
+#include "common/utility_routines.h"
 #include "episode2/board_geometry.h"
 #include "episode2/chapter_tunes.h"
 #include "episode2/tile_board.h"
+#include "platform/machine.h"
+#include "platform/text_output.h"
 
 namespace korindel::episode2 {
 
@@ -38,7 +41,9 @@ int MovesScore(int moves);
 // close. It owns everything the chapter keeps while it runs.
 class LetterFromThePast {
  public:
-  LetterFromThePast(common::ChapterRun& run, const common::ChapterPlayer& player);
+  LetterFromThePast(common::ChapterRun& run, platform::Machine& machine,
+                    common::UtilityRoutines& routines, platform::TextOutput& text,
+                    const common::ChapterPlayer& player);
 
   // Plays the chapter to one of its ends; every end leaves through an exit
   // or returns after the save of results.
@@ -81,6 +86,9 @@ class LetterFromThePast {
   [[noreturn]] void Abandon();
 
   common::ChapterRun& run_;
+  platform::Machine& machine_;
+  common::UtilityRoutines& routines_;
+  platform::TextOutput& text_;
   common::ChapterPlayer player_;
   PuzzlePhase phase_ = kShardPhase;
   int marker_colour_ = kShardPhase.marker_colour;

@@ -6,7 +6,7 @@
 namespace korindel::episode2 {
 
 void LetterFromThePast::MapIntroduction() {
-  ClearBoard(run_.services().machine().graphics());
+  ClearBoard(machine_.graphics());
   QueueTune(tunes::kMapIntroduction);
   PrintCentred(texts::kMapTitle, 6);
   for (std::size_t i = 0; i < texts::kMapBreaks.size(); ++i) {
@@ -24,7 +24,7 @@ void LetterFromThePast::MapIntroduction() {
 
 void LetterFromThePast::MapClose() {
   PlayTune(tunes::kMapSolved);
-  ClearBoard(run_.services().machine().graphics());
+  ClearBoard(machine_.graphics());
   PrintCentred(std::string(texts::kWellDone) + player_.name + "!", 6);
   if (map_helps_ == 0) {
     for (std::size_t i = 0; i < texts::kMapNotExamined.size(); ++i) {

@@ -22,7 +22,7 @@ constexpr int kHelpFlashes = 10;
 }  // namespace
 
 void LetterFromThePast::SetUpBoardScreen(const PuzzlePhase& phase) {
-  platform::Graphics& graphics = run_.services().machine().graphics();
+  platform::Graphics& graphics = machine_.graphics();
   EnterBoardMode(graphics, phase.board);
   // The tune fills the music queue: the empty screen waits while it does.
   QueueTune(tunes::kBoardSetUp);
@@ -30,9 +30,8 @@ void LetterFromThePast::SetUpBoardScreen(const PuzzlePhase& phase) {
 }
 
 void LetterFromThePast::MarkAndShuffle() {
-  platform::Machine& machine = run_.services().machine();
-  PlantMarkers(machine.graphics(), marker_colour_);
-  ShuffleTiles(machine.graphics(), machine.random(), player_.level);
+  PlantMarkers(machine_.graphics(), marker_colour_);
+  ShuffleTiles(machine_.graphics(), machine_.random(), player_.level);
 }
 
 void LetterFromThePast::PlayMoves() {
@@ -42,15 +41,13 @@ void LetterFromThePast::PlayMoves() {
   while (!TakeMove()) {
   }
   PlayTune(tunes::kPuzzleSolved);
-  run_.services().routines().ScreenStore(static_cast<int>(ScreenBuffer::kBackFromA));
+  routines_.ScreenStore(static_cast<int>(ScreenBuffer::kBackFromA));
 }
 
 // One From and To pair: true when the swap it asked for solved the board.
 bool LetterFromThePast::TakeMove() {
-  platform::Machine& machine = run_.services().machine();
-  platform::TextOutput& out = run_.services().text();
-  out.Locate(kPromptRow, kPromptColumn);
-  out.Print(texts::kFromToPrompt);
+  text_.Locate(kPromptRow, kPromptColumn);
+  text_.Print(texts::kFromToPrompt);
 
   const common::Answer from_entry =
       AskAt(kPromptRow, kFromColumn, kReferenceLength, kReferenceKeys);
@@ -62,7 +59,7 @@ bool LetterFromThePast::TakeMove() {
   }
   const std::optional<Tile> from = ReadGridReference(from_text);
   if (!from) {
-    machine.Beep();
+    machine_.Beep();
     return false;
   }
 
@@ -77,30 +74,28 @@ bool LetterFromThePast::TakeMove() {
     }
     const std::optional<Tile> to = ReadGridReference(to_text);
     if (!to) {
-      machine.Beep();
+      machine_.Beep();
       BlankField(kPromptRow, kToColumn, kReferenceLength);
       continue;
     }
-    SwapTiles(machine.graphics(), *from, *to);
-    return MarkersAtHome(machine.graphics(), marker_colour_);
+    SwapTiles(machine_.graphics(), *from, *to);
+    return MarkersAtHome(machine_.graphics(), marker_colour_);
   }
 }
 
 // Shows the solution for a moment, at the phase's price.
 void LetterFromThePast::Help() {
-  platform::Machine& machine = run_.services().machine();
-  common::UtilityRoutines& routines = run_.services().routines();
-  routines.ScreenStore(static_cast<int>(ScreenBuffer::kKeepInB));
-  routines.ScreenStore(static_cast<int>(ScreenBuffer::kBackFromA));
+  routines_.ScreenStore(static_cast<int>(ScreenBuffer::kKeepInB));
+  routines_.ScreenStore(static_cast<int>(ScreenBuffer::kBackFromA));
   QueueTune(tunes::kHelp);
   total_cost_ += phase_.help_price;
   ++(phase_.number == kShardPhase.number ? shard_helps_ : map_helps_);
   for (int flash = 0; flash < kHelpFlashes; ++flash) {
-    machine.graphics().SetBackground(static_cast<int>(machine.random().Next() * 6) + 8);
+    machine_.graphics().SetBackground(static_cast<int>(machine_.random().Next() * 6) + 8);
   }
-  machine.graphics().SetBackground(0);
-  routines.Delay(1.0f - static_cast<float>(player_.level) / 10.0f);
-  routines.ScreenStore(static_cast<int>(ScreenBuffer::kBackFromB));
+  machine_.graphics().SetBackground(0);
+  routines_.Delay(1.0f - static_cast<float>(player_.level) / 10.0f);
+  routines_.ScreenStore(static_cast<int>(ScreenBuffer::kBackFromB));
   ForegroundMusic();
 }
 

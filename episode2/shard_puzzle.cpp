@@ -16,24 +16,22 @@ constexpr int kJournalEndRow = 19;
 }  // namespace
 
 void LetterFromThePast::DrawJournalPage() {
-  platform::Machine& machine = run_.services().machine();
-  ClearBoard(machine.graphics());
+  ClearBoard(machine_.graphics());
   PrintCentred(texts::kJournalTitle, kJournalTitleRow);
   PrintCentred(texts::kJournalDate, kJournalDateRow);
-  journal_variant_ = static_cast<int>(machine.random().Next() * 3) + 1;
-  run_.services().routines().WriteHandoffByte(state::handoff_byte::kChapterTwoVariant,
-                                              journal_variant_);
+  journal_variant_ = static_cast<int>(machine_.random().Next() * 3) + 1;
+  routines_.WriteHandoffByte(state::handoff_byte::kChapterTwoVariant, journal_variant_);
   const auto& lines = texts::kJournalVariants[static_cast<std::size_t>(journal_variant_ - 1)];
   for (std::size_t i = 0; i < lines.size(); ++i) {
     PrintCentred(lines[i], kVariantFirstRow + 2 * static_cast<int>(i));
   }
   PrintCentred(texts::kJournalEnd, kJournalEndRow);
-  run_.services().routines().ScreenStore(static_cast<int>(ScreenBuffer::kKeepInA));
+  routines_.ScreenStore(static_cast<int>(ScreenBuffer::kKeepInA));
 }
 
 void LetterFromThePast::ShardClose() {
   PlayTune(tunes::kShardsSolved);
-  ClearBoard(run_.services().machine().graphics());
+  ClearBoard(machine_.graphics());
   PrintCentred(texts::kCongratulations, 6);
   if (shard_helps_ == 0) {
     PrintCentred(texts::kNoHelpNeeded, 9);
@@ -55,7 +53,7 @@ void LetterFromThePast::ShardClose() {
   // ESC here only ends the answer; the chapter goes on to the map.
   const common::Answer again = Ask(1, "YyNn");
   if (again.text == "Y" || again.text == "y") {
-    run_.services().routines().ScreenStore(static_cast<int>(ScreenBuffer::kBackFromA));
+    routines_.ScreenStore(static_cast<int>(ScreenBuffer::kBackFromA));
     PrintCentred(texts::kPressReturn, 23);
     Ask(0, "");
   }
