@@ -80,7 +80,8 @@ void BM_LondonPanelRestored(benchmark::State& state) {
   korindel::common::ProgramContext context{machine, handoff, "."};
   korindel::common::ProgramServices services(context);
   korindel::common::ErrorTrap trap(machine, services.routines(), handoff, {});
-  korindel::episode3::LondonScreen screen(services, trap);
+  korindel::episode3::LondonScreen screen(machine, services.toolkit(), services.routines(),
+                                          services.text(), trap);
   screen.DrawMainScreen();
   for (auto _ : state) {
     screen.RestoreMainScreen();

@@ -17,30 +17,28 @@ constexpr int kReturnRow = 21;
 // Two pages in a window: what must be found in London, and how time and
 // money work. The opening tune plays on while the first lines appear.
 void London::Briefing() {
-  common::UtilityRoutines& routines = run_.services().routines();
-  platform::Machine& machine = run_.services().machine();
   screen_.set_panel_colour(kBriefingColour);
-  routines.OpenWindow(7, 16, 16, 50, kBriefingColour, 1, 2, 1);
+  routines_.OpenWindow(7, 16, 16, 50, kBriefingColour, 1, 2, 1);
   for (std::size_t i = 0; i < kBriefingTitle.size(); ++i) {
     screen_.PrintAt(8 + static_cast<int>(i), kTitleColumn, kBriefingTitle[i]);
   }
-  machine.Play("mb");
+  machine_.Play("mb");
   screen_.PlayTune(tune::kOpening);
   ShowBriefingPage(kBriefingPageOne);
-  machine.WaitUntilQuiet();
-  machine.Play("mf");
+  machine_.WaitUntilQuiet();
+  machine_.Play("mf");
   screen_.PlayTune(tune::kOpeningEnd);
   screen_.WaitForReturn(kReturnRow);
 
-  machine.Play("mb");
+  machine_.Play("mb");
   screen_.PlayTune(tune::kOpening);
-  routines.ScrollRegion(8, 19, 21, 61, 0, kBriefingBackground);
+  routines_.ScrollRegion(8, 19, 21, 61, 0, kBriefingBackground);
   ShowBriefingPage(kBriefingPageTwo);
-  machine.WaitUntilQuiet();
-  machine.Play("mf");
+  machine_.WaitUntilQuiet();
+  machine_.Play("mf");
   screen_.PlayTune(tune::kSecondPageEnd);
   screen_.WaitForReturn(kReturnRow);
-  routines.CloseWindow();
+  routines_.CloseWindow();
   screen_.set_panel_colour(kPanelColour);
 }
 

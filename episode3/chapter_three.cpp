@@ -13,7 +13,9 @@ void ChapterThree::Run(common::ProgramContext& context) {
   common::ChapterRun run(services, kSettings);
   run.Run([&] {
     const common::ChapterPlayer player = run.StartUp();
-    London(run, player).Play();
+    London(run, context.machine, services.toolkit(), services.routines(), services.text(),
+           context.handoff, player)
+        .Play();
   });
 }
 

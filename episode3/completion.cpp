@@ -23,7 +23,6 @@ bool IsYes(int character) {
 // (the living costs are not taken off it), the carry-on question and the
 // save into the player's record.
 void London::CompleteChapter() {
-  common::UtilityRoutines& routines = run_.services().routines();
   const int capital_left = state_.CapitalLeft();
   screen_.ClearPanel();
   screen_.PrintCentred(10, "CONGRATULATIONS!");
@@ -36,15 +35,15 @@ void London::CompleteChapter() {
   screen_.PlayTune(tune::kOpeningEnd);
 
   const int score = LondonScore(state_.days);
-  routines.WriteHandoffByte(state::handoff_byte::kChapterThreeScore, score);
+  routines_.WriteHandoffByte(state::handoff_byte::kChapterThreeScore, score);
   run_.HandOnCapital(capital_left);
 
   screen_.PrintCentred(18, "Your next task is to decide where to");
   screen_.PrintCentred(19, "look for the Island.");
   screen_.PrintAt(21, 27, "Do you want to carry on? >  ");
   screen_.ShowCursorAt(21, 54);
-  const int key = run_.services().machine().ReadKey().character;
-  if (key == kEscape) common::AbortExit(run_.services().handoff());
+  const int key = machine_.ReadKey().character;
+  if (key == kEscape) run_.AbortExit();
   screen_.HideCursor();
   run_.HandOnTo(IsYes(key));
   screen_.ClearPanel();
@@ -72,8 +71,8 @@ void London::OutOfMoney() {
   screen_.PrintCentred(19, "Do you want to start the chapter again,");
   screen_.PrintAt(20, 24, "with the same money as before? > ");
   screen_.ShowCursorAt(20, 57);
-  const int key = run_.services().machine().ReadKey().character;
-  if (!IsYes(key)) common::AbortExit(run_.services().handoff());
+  const int key = machine_.ReadKey().character;
+  if (!IsYes(key)) run_.AbortExit();
   screen_.HideCursor();
   throw common::PlainExit{};
 }

@@ -17,12 +17,17 @@ constexpr int kRandomStartPlaces = 29;
 
 }  // namespace
 
-London::London(common::ChapterRun& run, const common::ChapterPlayer& player)
+London::London(common::ChapterRun& run, platform::Machine& machine,
+               platform::ScreenToolkit& toolkit, common::UtilityRoutines& routines,
+               platform::TextOutput& text, state::HandoffBlock& handoff,
+               const common::ChapterPlayer& player)
     : run_(run),
+      machine_(machine),
+      routines_(routines),
       player_(player),
-      screen_(run.services(), run.trap()),
-      visits_(state_, screen_, run.services()),
-      lookups_(state_, run.services()) {
+      screen_(machine, toolkit, routines, text, run.trap()),
+      visits_(state_, screen_, machine, routines, handoff),
+      lookups_(state_, machine, routines) {
   state_.starting_capital = player.capital;
   state_.difficulty = player.level;
   state_.display_name = player.name;
@@ -31,7 +36,7 @@ London::London(common::ChapterRun& run, const common::ChapterPlayer& player)
 
 void London::Play() {
   // A text chapter: a graphics chapter before it may have left its mode on.
-  platform::VideoMemory& video = run_.services().machine().video();
+  platform::VideoMemory& video = machine_.video();
   if (video.mode() != platform::VideoMode::kText80) video.SetMode(platform::VideoMode::kText80);
   screen_.DrawAbortLine();
   Briefing();
@@ -41,7 +46,7 @@ void London::Play() {
 }
 
 void London::RandomStart() {
-  const double chance = run_.services().machine().random().Next();
+  const double chance = machine_.random().Next();
   state_.place_index = static_cast<int>(chance * kRandomStartPlaces) + 1;
 }
 
@@ -53,7 +58,7 @@ void London::MenuStep() {
   if (state_.Cash() < 1) OutOfMoney();
   screen_.PrintCentred(LondonScreen::kMenuRow, PlaceNumbered(state_.place_index).menu_entry);
 
-  const auto key = WaitOnMenuLine(run_.services().machine(), state_.menu_step_s);
+  const auto key = WaitOnMenuLine(machine_, state_.menu_step_s);
   if (!key) return;
   if (key->character == kEscape) {
     AskToExit();
@@ -81,8 +86,8 @@ void London::AfterVisit(VisitEnd end) {
 }
 
 void London::AskToExit() {
-  if (run_.services().routines().ConfirmBox(kExitBoxRow, "Exit program, are you sure")) {
-    common::AbortExit(run_.services().handoff());
+  if (routines_.ConfirmBox(kExitBoxRow, "Exit program, are you sure")) {
+    run_.AbortExit();
   }
 }
 

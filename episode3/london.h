@@ -16,7 +16,9 @@ namespace korindel::episode3 {
 // two ways it ends, with everything found or with the money gone.
 class London {
  public:
-  London(common::ChapterRun& run, const common::ChapterPlayer& player);
+  London(common::ChapterRun& run, platform::Machine& machine, platform::ScreenToolkit& toolkit,
+         common::UtilityRoutines& routines, platform::TextOutput& text,
+         state::HandoffBlock& handoff, const common::ChapterPlayer& player);
 
   // Returns only through the chapter's exits.
   void Play();
@@ -33,6 +35,8 @@ class London {
   [[noreturn]] void OutOfMoney();
 
   common::ChapterRun& run_;
+  platform::Machine& machine_;
+  common::UtilityRoutines& routines_;
   common::ChapterPlayer player_;
   LondonState state_;
   LondonScreen screen_;

@@ -19,8 +19,13 @@ constexpr int kPanelBackground = 7;  // light grey, for the clear-area routine
 
 }  // namespace
 
-LondonScreen::LondonScreen(common::ProgramServices& services, const common::ErrorTrap& trap)
-    : services_(services),
+LondonScreen::LondonScreen(platform::Machine& machine, platform::ScreenToolkit& toolkit,
+                           common::UtilityRoutines& routines, platform::TextOutput& text,
+                           const common::ErrorTrap& trap)
+    : machine_(machine),
+      toolkit_(toolkit),
+      routines_(routines),
+      text_(text),
       trap_(trap),
       saved_screen_(common::UtilityRoutines::kScreenStoreBytes, ' '),
       panel_colour_(kPanelColour) {}
@@ -31,7 +36,7 @@ int LondonScreen::PanelColour() const {
 }
 
 void LondonScreen::PrintAt(int row, int column, std::string_view text) {
-  services_.routines().PrintAt(row, column, text, PanelColour());
+  routines_.PrintAt(row, column, text, PanelColour());
 }
 
 void LondonScreen::PrintCentred(int row, std::string_view text) {
@@ -39,40 +44,39 @@ void LondonScreen::PrintCentred(int row, std::string_view text) {
 }
 
 void LondonScreen::ShowCursorAt(int row, int column) {
-  services_.text().Locate(row, column, true);
+  text_.Locate(row, column, true);
 }
 
 void LondonScreen::HideCursor() {
-  services_.text().ShowCursor(false);
+  text_.ShowCursor(false);
 }
 
 void LondonScreen::WaitForReturn(int row) {
   PrintAt(row, 25, " Press <RETURN> to continue >  ");
   ShowCursorAt(row, 55);
-  while (services_.machine().ReadKey().character != kEnter) {
+  while (machine_.ReadKey().character != kEnter) {
   }
   HideCursor();
   PrintAt(row, 26, std::string(30, ' '));
 }
 
 void LondonScreen::DrawAbortLine() {
-  services_.routines().PrintAt(25, 1, std::string(58, ' ') + "  Press <ESC> to Abort",
-                               kAbortLineColour);
+  routines_.PrintAt(25, 1, std::string(58, ' ') + "  Press <ESC> to Abort", kAbortLineColour);
 }
 
 void LondonScreen::DrawMainScreen() {
-  services_.routines().DoubleBox(7, 11, 16, 60, PanelColour());
+  routines_.DoubleBox(7, 11, 16, 60, PanelColour());
   PrintAt(21, 13, "Information Collected :");
   PrintAt(21, 45, "Cash Remaining : \x9c");
-  services_.toolkit().ScreenCopy(kSaveScreen, saved_screen_);
+  toolkit_.ScreenCopy(kSaveScreen, saved_screen_);
 }
 
 void LondonScreen::RestoreMainScreen() {
-  services_.toolkit().ScreenCopy(kRestoreScreen, saved_screen_);
+  toolkit_.ScreenCopy(kRestoreScreen, saved_screen_);
 }
 
 void LondonScreen::ClearPanel() {
-  services_.routines().ScrollRegion(8, 12, 21, 69, 0, kPanelBackground);
+  routines_.ScrollRegion(8, 12, 21, 69, 0, kPanelBackground);
 }
 
 void LondonScreen::ShowStatus(const LondonState& state) {
@@ -85,7 +89,7 @@ void LondonScreen::ClearMenuLine() {
 }
 
 void LondonScreen::PlayTune(int number) {
-  common::PlayTune(services_.machine(), kLondonTunes[static_cast<std::size_t>(number - 1)]);
+  common::PlayTune(machine_, kLondonTunes[static_cast<std::size_t>(number - 1)]);
 }
 
 void LondonScreen::ShowSteps(VisitText steps, std::string_view display_name) {

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "common/error_trap.h"
-#include "common/program_services.h"
+#include "common/utility_routines.h"
 #include "episode3/london_state.h"
 #include "episode3/visit_step.h"
+#include "platform/machine.h"
+#include "platform/text_output.h"
+#include "platform/toolkit/screen_toolkit.h"
 
 namespace korindel::episode3 {
 
@@ -17,7 +20,9 @@ class LondonScreen {
  public:
   static constexpr int kMenuRow = 19;
 
-  LondonScreen(common::ProgramServices& services, const common::ErrorTrap& trap);
+  LondonScreen(platform::Machine& machine, platform::ScreenToolkit& toolkit,
+               common::UtilityRoutines& routines, platform::TextOutput& text,
+               const common::ErrorTrap& trap);
 
   // The colour of the chapter's texts: black on brown in the briefing,
   // black on light grey after it, and yellow on red instead of the grey
@@ -47,7 +52,10 @@ class LondonScreen {
   void ShowSteps(VisitText steps, std::string_view display_name);
 
  private:
-  common::ProgramServices& services_;
+  platform::Machine& machine_;
+  platform::ScreenToolkit& toolkit_;
+  common::UtilityRoutines& routines_;
+  platform::TextOutput& text_;
   const common::ErrorTrap& trap_;
   std::vector<std::uint8_t> saved_screen_;
   int panel_colour_;

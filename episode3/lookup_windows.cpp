@@ -33,10 +33,10 @@ void LookupWindows::LookUp(std::uint8_t scan_code) {
       stack.push_back(kind);
       Open(kind);
     }
-    const platform::KeyPress key = services_.machine().ReadKey();
+    const platform::KeyPress key = machine_.ReadKey();
     kind = 0;
     if (key.character == kEscape && !stack.empty()) {
-      services_.routines().CloseWindow();
+      routines_.CloseWindow();
       open_[static_cast<std::size_t>(stack.back() - 1)] = false;
       stack.pop_back();
     } else if (key.extended()) {
@@ -68,20 +68,18 @@ void LookupWindows::Open(int kind) {
     return;
   }
   const DocumentWindow& document = *kDocuments[kind - 2];
-  common::UtilityRoutines& routines = services_.routines();
-  routines.OpenWindow(document.row, document.column, document.height, document.width,
-                      document.colour, document.frame_style, document.shadow_style, kGrow);
+  routines_.OpenWindow(document.row, document.column, document.height, document.width,
+                       document.colour, document.frame_style, document.shadow_style, kGrow);
   for (const DocumentLine& line : document.lines) {
-    routines.PrintAt(line.row, line.column, line.text, document.colour);
+    routines_.PrintAt(line.row, line.column, line.text, document.colour);
   }
 }
 
 void LookupWindows::OpenStillRequired() {
-  common::UtilityRoutines& routines = services_.routines();
-  routines.OpenWindow(kStillRequiredRow, kStillRequiredColumn, 15 - state_.ItemsCollected(),
-                      kStillRequiredWidth, kStillRequiredColour, 1, 2, kGrow);
+  routines_.OpenWindow(kStillRequiredRow, kStillRequiredColumn, 15 - state_.ItemsCollected(),
+                       kStillRequiredWidth, kStillRequiredColour, 1, 2, kGrow);
   const auto write = [&](int row, std::string_view text) {
-    routines.PrintAt(row, kStillRequiredTextColumn, text, kStillRequiredColour);
+    routines_.PrintAt(row, kStillRequiredTextColumn, text, kStillRequiredColour);
   };
   write(7, kStillRequiredTitle);
   // The six items in the order the list names them.

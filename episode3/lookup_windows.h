@@ -3,8 +3,9 @@
 #include <array>
 #include <cstdint>
 
-#include "common/program_services.h"
+#include "common/utility_routines.h"
 #include "episode3/london_state.h"
+#include "platform/machine.h"
 
 namespace korindel::episode3 {
 
@@ -14,8 +15,9 @@ namespace korindel::episode3 {
 // the menu goes on when the last one is closed.
 class LookupWindows {
  public:
-  LookupWindows(const LondonState& state, common::ProgramServices& services)
-      : state_(state), services_(services) {}
+  LookupWindows(const LondonState& state, platform::Machine& machine,
+                common::UtilityRoutines& routines)
+      : state_(state), machine_(machine), routines_(routines) {}
 
   // Called with a key that came as two characters.
   void LookUp(std::uint8_t scan_code);
@@ -28,7 +30,8 @@ class LookupWindows {
   void OpenStillRequired();
 
   const LondonState& state_;
-  common::ProgramServices& services_;
+  platform::Machine& machine_;
+  common::UtilityRoutines& routines_;
   std::array<bool, kKinds> open_{};
 };
 

@@ -28,7 +28,7 @@ char Capital(int character) {
 
 VisitEnd PlaceVisits::VisitPlace(int index) {
   if (index == 22 && state_.has(Achievement::kHelicopter)) {
-    services_.machine().Beep();
+    machine_.Beep();
     return VisitEnd::kRefused;
   }
   const Place& place = PlaceNumbered(index);
@@ -96,7 +96,7 @@ void PlaceVisits::Show(VisitText steps) {
 }
 
 int PlaceVisits::Chance(int range) {
-  return static_cast<int>(services_.machine().random().Next() * range);
+  return static_cast<int>(machine_.random().Next() * range);
 }
 
 PlaceVisits::Outcome PlaceVisits::VisitLloyds() {
@@ -212,7 +212,7 @@ PlaceVisits::Outcome PlaceVisits::BookAirTicket() {
   screen_.HideCursor();
   state_.Grant(Achievement::kTicket);
   state_.ticket_price = return_ticket ? 1500 : 800;
-  services_.routines().WriteHandoffByte(state::handoff_byte::kTicket, state_.ticket_price / 100);
+  routines_.WriteHandoffByte(state::handoff_byte::kTicket, state_.ticket_price / 100);
   return {.cost_pounds = state_.ticket_price, .end = VisitEnd::kPurchase};
 }
 
@@ -223,15 +223,14 @@ PlaceVisits::Outcome PlaceVisits::HireHelicopter() {
   screen_.HideCursor();
   state_.Grant(Achievement::kHelicopter);
   state_.helicopter_rate = size == 'S' ? 200 : size == 'M' ? 300 : 500;
-  services_.routines().WriteHandoffByte(state::handoff_byte::kHelicopter,
-                                        state_.helicopter_rate / 100);
+  routines_.WriteHandoffByte(state::handoff_byte::kHelicopter, state_.helicopter_rate / 100);
   return {.cost_pounds = state_.helicopter_rate, .end = VisitEnd::kPurchase};
 }
 
 char PlaceVisits::ReadLetter(std::string_view letters) {
   for (;;) {
-    const int character = services_.machine().ReadKey().character;
-    if (character == kEscape) common::AbortExit(services_.handoff());
+    const int character = machine_.ReadKey().character;
+    if (character == kEscape) common::AbortExit(handoff_);
     const char letter = Capital(character);
     if (character != 0 && letters.find(letter) != std::string_view::npos) return letter;
   }

@@ -2,9 +2,11 @@
 
 #include <string_view>
 
-#include "common/program_services.h"
+#include "common/utility_routines.h"
 #include "episode3/london_screen.h"
 #include "episode3/london_state.h"
+#include "platform/machine.h"
+#include "state/handoff_block.h"
 
 namespace korindel::episode3 {
 
@@ -19,8 +21,9 @@ enum class VisitEnd {
 // and how long it takes, and what the player learns or earns there.
 class PlaceVisits {
  public:
-  PlaceVisits(LondonState& state, LondonScreen& screen, common::ProgramServices& services)
-      : state_(state), screen_(screen), services_(services) {}
+  PlaceVisits(LondonState& state, LondonScreen& screen, platform::Machine& machine,
+              common::UtilityRoutines& routines, state::HandoffBlock& handoff)
+      : state_(state), screen_(screen), machine_(machine), routines_(routines), handoff_(handoff) {}
 
   VisitEnd VisitPlace(int index);
 
@@ -61,7 +64,9 @@ class PlaceVisits {
 
   LondonState& state_;
   LondonScreen& screen_;
-  common::ProgramServices& services_;
+  platform::Machine& machine_;
+  common::UtilityRoutines& routines_;
+  state::HandoffBlock& handoff_;
 };
 
 }  // namespace korindel::episode3
