@@ -48,7 +48,6 @@ class ChapterRun {
  public:
   ChapterRun(ProgramServices& services, const ChapterSettings& settings);
 
-  ProgramServices& services() { return services_; }
   ErrorTrap& trap() { return trap_; }
 
   // Runs the chapter's body through the exits: whichever way it ends (the

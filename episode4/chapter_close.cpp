@@ -19,8 +19,6 @@ int StageScore(int stage_cost) {
 }
 
 void IslandSearch::ChapterClose() {
-  common::UtilityRoutines& routines = run_.services().routines();
-  platform::Machine& machine = run_.services().machine();
   Keep(ScreenBuffer::kBackFromA);
   PrintCentred(texts::kFoundTheIsland, 2);
   PlayTune(tunes::kSecondFlight);
@@ -29,7 +27,7 @@ void IslandSearch::ChapterClose() {
   if (!on_credit_ && capital_ < 1) OutOfMoney();
 
   const int score = StageScore(stage_cost_);
-  routines.WriteHandoffByte(state::handoff_byte::kChapterFourScore, score);
+  routines_.WriteHandoffByte(state::handoff_byte::kChapterFourScore, score);
   PrintCentred(std::string(texts::kYouHave) + std::to_string(capital_) + std::string(texts::kLeft),
                24);
   PlayTune(tunes::kMoneyLeft);
@@ -37,10 +35,10 @@ void IslandSearch::ChapterClose() {
 
   PrintCentred(texts::kBoat, 2);
   PrintCentred(texts::kCharter, 3);
-  machine.WaitUntilQuiet();
+  machine_.WaitUntilQuiet();
   PrintCentred(texts::kContinue, 24);
   const common::Answer answer = Ask(1, "YyNn");
-  if (answer.escape) common::AbortExit(run_.services().handoff());
+  if (answer.escape) run_.AbortExit();
   const bool on_to_the_boat = IsYes(answer);
   if (on_to_the_boat) {
     QueueTune(tunes::kToTheBoat);
@@ -48,7 +46,7 @@ void IslandSearch::ChapterClose() {
     PrintCentred(texts::kRememberLogBook[0], 2);
     PrintCentred(texts::kRememberLogBook[1], 3);
     PrintCentred(texts::kRememberLogBook[2], 24);
-    machine.WaitUntilQuiet();
+    machine_.WaitUntilQuiet();
   }
   run_.HandOnTo(on_to_the_boat);
 

@@ -10,7 +10,7 @@ void ChapterFour::Run(common::ProgramContext& context) {
   common::ChapterRun run(services, kSettings);
   run.Run([&] {
     const common::ChapterPlayer player = run.StartUp();
-    IslandSearch(run, player).Play();
+    IslandSearch(run, context.machine, services.routines(), services.text(), player).Play();
   });
 }
 

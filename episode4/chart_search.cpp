@@ -17,7 +17,6 @@ constexpr float kNoMoneyShown_s = 2.0f;
 }  // namespace
 
 void IslandSearch::Search(SearchForm form) {
-  common::UtilityRoutines& routines = run_.services().routines();
   bool first_prompts = form == SearchForm::kFirst;
   for (;;) {
     if (first_prompts) {
@@ -27,9 +26,9 @@ void IslandSearch::Search(SearchForm form) {
     }
     first_prompts = true;
     const common::Answer square = Ask(2, kSquareCharacters);
-    if (square.escape) common::AbortExit(run_.services().handoff());
+    if (square.escape) run_.AbortExit();
     if (square.text.size() != 2) {
-      run_.services().machine().Beep();
+      machine_.Beep();
       continue;
     }
     Keep(ScreenBuffer::kBackFromB);
@@ -37,7 +36,7 @@ void IslandSearch::Search(SearchForm form) {
       AnswerWrongSquare();
       AddAndTestMoney(kWrongSquareCost);
       PlayTune(tunes::kWrongSquare);
-      routines.Delay(kAnswerShown_s);
+      routines_.Delay(kAnswerShown_s);
       Keep(ScreenBuffer::kBackFromB);
       continue;
     }
@@ -52,7 +51,7 @@ void IslandSearch::Search(SearchForm form) {
 }
 
 void IslandSearch::AnswerWrongSquare() {
-  platform::Random& random = run_.services().machine().random();
+  platform::Random& random = machine_.random();
   const auto pick = static_cast<std::size_t>(random.Next() * texts::kWrongSquareAnswers.size());
   const texts::WrongSquareAnswer& answer = texts::kWrongSquareAnswers[pick];
   std::string said(answer.before_name);
@@ -67,22 +66,21 @@ void IslandSearch::AddAndTestMoney(int cost) {
 }
 
 void IslandSearch::OutOfMoney() {
-  platform::Machine& machine = run_.services().machine();
   PrintCentred(texts::kNoMoneyLeft, 24);
-  machine.Play(kOutOfMoneyMusic);
+  machine_.Play(kOutOfMoneyMusic);
   PlayTune(tunes::kVoyageTheme);
   // The message (and at the close the stage's cost above it) stays while
   // its tune is heard, and two seconds at least, before the picture is
   // brought back under the question.
-  run_.services().routines().Delay(kNoMoneyShown_s);
-  machine.WaitUntilQuiet();
+  routines_.Delay(kNoMoneyShown_s);
+  machine_.WaitUntilQuiet();
   BackToTheLatestPicture();
   PrintCentred(texts::kStartAgain, 3);
   PrintCentred(texts::kStartAgainPrompt, 24);
   // ESC here ends the answer like Enter: what was typed decides.
   const common::Answer again = Ask(1, "YyNn");
   if (IsYes(again)) throw common::PlainExit{};
-  common::AbortExit(run_.services().handoff());
+  run_.AbortExit();
 }
 
 }  // namespace korindel::episode4

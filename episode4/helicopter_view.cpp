@@ -54,7 +54,7 @@ IslandSearch::HelicopterEnd IslandSearch::HelicopterSearch() {
 }
 
 void IslandSearch::NewHelicopterScreen() {
-  platform::Graphics& graphics = run_.services().machine().graphics();
+  platform::Graphics& graphics = machine_.graphics();
   QueueTune(tunes::kHelicopter);
   graphics.CancelViewport();
   graphics.FilledBox({0, 0}, {320, 200}, 2);
@@ -62,23 +62,22 @@ void IslandSearch::NewHelicopterScreen() {
 }
 
 void IslandSearch::DrawHelicopterScreen() {
-  platform::Graphics& graphics = run_.services().machine().graphics();
+  platform::Graphics& graphics = machine_.graphics();
   OpenChartViewport(graphics);
   scale_ = kHelicopterScale;
   rotation_ = 0;
   DrawCompass(graphics, rotation_);
-  run_.services().machine().Play("mf");
+  machine_.Play("mf");
   for (std::size_t slot = 0; slot < candidates_.size(); ++slot) GenerateCandidate(slot);
   Keep(ScreenBuffer::kKeepInA);
 }
 
 void IslandSearch::GenerateCandidate(std::size_t slot) {
-  platform::Machine& machine = run_.services().machine();
-  machine.random().Seed(SeedFromTime(machine.Timer(), candidate_counter_));
+  machine_.random().Seed(SeedFromTime(machine_.Timer(), candidate_counter_));
   ++candidate_counter_;
   const bool built_to_pass = candidate_counter_ == kJournalIslandEvery * level_;
   candidates_[slot] =
-      DrawHelicopterIsland(machine.graphics(), machine.random(), slot, built_to_pass);
+      DrawHelicopterIsland(machine_.graphics(), machine_.random(), slot, built_to_pass);
   // The next journal's island comes as many islands later again.
   if (built_to_pass) candidate_counter_ = 0;
 }
@@ -90,11 +89,11 @@ char IslandSearch::AskChoice() {
     PrintCentred(texts::kYourChoice, 24);
     PlayTune(tunes::kBeforeEntry);
     const common::Answer choice = Ask(1, "1234AaCc");
-    if (choice.escape) common::AbortExit(run_.services().handoff());
+    if (choice.escape) run_.AbortExit();
     if (!choice.text.empty()) {
       return platform::UpperCase(choice.text[0]);
     }
-    run_.services().machine().Beep();
+    machine_.Beep();
   }
 }
 
@@ -107,14 +106,13 @@ void IslandSearch::Abandon() {
 }
 
 IslandSearch::CloseUpEnd IslandSearch::CloseUp() {
-  platform::Machine& machine = run_.services().machine();
   for (;;) {
     DrawCloseUp();
     PrintCentred(texts::kArrowKeys, 2);
     PrintCentred(texts::kPressRToResume, 3);
     PrintCentred(texts::kHitSpacebar, 24);
     for (;;) {
-      const platform::KeyPress key = machine.ReadKey();
+      const platform::KeyPress key = machine_.ReadKey();
       int turn = 0;
       int zoom = 0;
       if (key.extended()) {
@@ -142,7 +140,7 @@ IslandSearch::CloseUpEnd IslandSearch::CloseUp() {
 void IslandSearch::DrawCloseUp() {
   constexpr int kLargestScale = 8;
   constexpr int kSmallestScale = 2;
-  platform::Graphics& graphics = run_.services().machine().graphics();
+  platform::Graphics& graphics = machine_.graphics();
   const IslandCandidate& island = candidates_[chosen_slot_];
 
   PrintCentred(kBlankLine, 2);
@@ -159,11 +157,10 @@ void IslandSearch::DrawCloseUp() {
 }
 
 bool IslandSearch::ChecksPass() {
-  platform::Machine& machine = run_.services().machine();
   const IslandCandidate& island = candidates_[chosen_slot_];
   Keep(ScreenBuffer::kBackFromA);
   QueueTune(tunes::kIslandChecks);
-  const IslandVerdicts verdicts = CheckIsland(machine.graphics(), island, rotation_, scale_);
+  const IslandVerdicts verdicts = CheckIsland(machine_.graphics(), island, rotation_, scale_);
   PrintCentred(texts::kIslandSeems, 2);
   PrintCentred(verdicts.size.text, 3);
   PrintCentred(verdicts.features.text, 24);

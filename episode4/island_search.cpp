@@ -5,8 +5,13 @@
 
 namespace korindel::episode4 {
 
-IslandSearch::IslandSearch(common::ChapterRun& run, const common::ChapterPlayer& player)
+IslandSearch::IslandSearch(common::ChapterRun& run, platform::Machine& machine,
+                           common::UtilityRoutines& routines, platform::TextOutput& text,
+                           const common::ChapterPlayer& player)
     : run_(run),
+      machine_(machine),
+      routines_(routines),
+      text_(text),
       player_(player),
       capital_(player.capital),
       helicopter_price_(player.amount_one),
@@ -30,40 +35,38 @@ std::uint64_t IslandSearch::SeedFromTime(float timer_s, int candidate_counter) {
 }
 
 void IslandSearch::PrintCentred(std::string_view text, int row) {
-  platform::TextOutput& out = run_.services().text();
-  out.Locate(row, 20 - static_cast<int>(text.size()) / 2);
-  out.Print(text);
+  text_.Locate(row, 20 - static_cast<int>(text.size()) / 2);
+  text_.Print(text);
 }
 
 void IslandSearch::PlayTune(Tune tune) {
-  common::PlayTune(run_.services().machine(), tune);
+  common::PlayTune(machine_, tune);
 }
 
 void IslandSearch::QueueTune(Tune tune) {
-  common::QueueTune(run_.services().machine(), tune);
+  common::QueueTune(machine_, tune);
 }
 
 void IslandSearch::ForegroundMusic() {
-  platform::Machine& machine = run_.services().machine();
-  machine.WaitUntilQuiet();
-  machine.Play("mf");
+  machine_.WaitUntilQuiet();
+  machine_.Play("mf");
 }
 
 common::Answer IslandSearch::Ask(int most, std::string_view allowed) {
-  return common::ReadAnswer(run_.services().machine(), run_.services().text(), most, allowed);
+  return common::ReadAnswer(machine_, text_, most, allowed);
 }
 
 void IslandSearch::WaitForReturnKey() {
   constexpr int kReturn = 13;
-  while (run_.services().routines().WaitKey() != kReturn) {
+  while (routines_.WaitKey() != kReturn) {
   }
 }
 
 void IslandSearch::Keep(ScreenBuffer action) {
   if (action == ScreenBuffer::kKeepInA) {
-    picture_in_a_ = run_.services().machine().video().graphics();
+    picture_in_a_ = machine_.video().graphics();
   }
-  run_.services().routines().ScreenStore(static_cast<int>(action));
+  routines_.ScreenStore(static_cast<int>(action));
 }
 
 void IslandSearch::BackToTheLatestPicture() {

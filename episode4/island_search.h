@@ -6,10 +6,13 @@
 
 #include "common/answer_line.h"
 #include "common/chapter_run.h"
+#include "common/utility_routines.h"
 #include "episode4/chapter_tunes.h"
 #include "episode4/island_candidate.h"
 #include "episode4/island_checks.h"
 #include "episode4/screen_buffers.h"
+#include "platform/machine.h"
+#include "platform/text_output.h"
 
 namespace korindel::episode4 {
 
@@ -21,7 +24,9 @@ int StageScore(int stage_cost);
 // close. It owns everything the chapter keeps while it runs.
 class IslandSearch {
  public:
-  IslandSearch(common::ChapterRun& run, const common::ChapterPlayer& player);
+  IslandSearch(common::ChapterRun& run, platform::Machine& machine,
+               common::UtilityRoutines& routines, platform::TextOutput& text,
+               const common::ChapterPlayer& player);
 
   // Plays the chapter to one of its ends; every end leaves through an exit
   // or returns after the close.
@@ -81,6 +86,9 @@ class IslandSearch {
   static bool IsYes(const common::Answer& answer);
 
   common::ChapterRun& run_;
+  platform::Machine& machine_;
+  common::UtilityRoutines& routines_;
+  platform::TextOutput& text_;
   common::ChapterPlayer player_;
   int capital_ = 0;
   int stage_cost_ = 0;

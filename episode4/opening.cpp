@@ -21,19 +21,17 @@ constexpr int kReturnCursorColumn = 55;
 }  // namespace
 
 void IslandSearch::Opening() {
-  common::UtilityRoutines& routines = run_.services().routines();
-  platform::Machine& machine = run_.services().machine();
-  machine.random().Seed(SeedFromTime(machine.Timer(), candidate_counter_));
+  machine_.random().Seed(SeedFromTime(machine_.Timer(), candidate_counter_));
 
-  machine.video().SetMode(platform::VideoMode::kText80);
-  run_.services().text().ShowCursor(false);
-  routines.PrintAt(25, 1, std::string(80, ' '), kStatusColour);
-  routines.PrintAt(25, 3, texts::kPressEscToAbort, kStatusColour);
+  machine_.video().SetMode(platform::VideoMode::kText80);
+  text_.ShowCursor(false);
+  routines_.PrintAt(25, 1, std::string(80, ' '), kStatusColour);
+  routines_.PrintAt(25, 3, texts::kPressEscToAbort, kStatusColour);
   Keep(ScreenBuffer::kKeepInA);
 
   OpenTitleWindow();
   QueueTune(tunes::kTitle);
-  machine.Play(kShortPause);
+  machine_.Play(kShortPause);
   PlayTune(tunes::kVoyageTheme);
   PlayTune(tunes::kTitleEnd);
   ShowOpeningPage(texts::kFirstPage, kFirstPageColumn);
@@ -41,35 +39,35 @@ void IslandSearch::Opening() {
   WaitForReturnAt(kReturnPromptRow, kReturnPromptColumn);
 
   QueueTune(tunes::kAfterFirstPage);
-  routines.CloseWindow();
-  EnterChapterGraphics(machine.graphics());
-  DrawWorldMap(machine.graphics());
+  routines_.CloseWindow();
+  EnterChapterGraphics(machine_.graphics());
+  DrawWorldMap(machine_.graphics());
   Keep(ScreenBuffer::kKeepInB);
   FlyToNewYork();
 
   QueueTune(tunes::kAfterFirstFlight);
-  machine.video().SetMode(platform::VideoMode::kText80);
-  run_.services().text().ShowCursor(false);
+  machine_.video().SetMode(platform::VideoMode::kText80);
+  text_.ShowCursor(false);
   Keep(ScreenBuffer::kBackFromA);
   OpenTitleWindow();
   ShowOpeningPage(texts::kSecondPage, kSecondPageColumn);
-  machine.WaitUntilQuiet();
+  machine_.WaitUntilQuiet();
   WaitForReturnAt(kReturnPromptRow, kReturnPromptColumn);
-  routines.CloseWindow();
+  routines_.CloseWindow();
 
-  EnterChapterGraphics(machine.graphics());
+  EnterChapterGraphics(machine_.graphics());
   // Buffer B was kept before the first flight was drawn, so the map comes
   // back without its line.
   Keep(ScreenBuffer::kBackFromB);
   QueueTune(tunes::kSecondFlight);
   FlyToKingston();
 
-  machine.Play(kQuarterPause);
+  machine_.Play(kQuarterPause);
   PlayTune(tunes::kArrival);
-  routines.Delay(0.75f);
+  routines_.Delay(0.75f);
   PlayTune(tunes::kVoyageTheme);
   PlayTune(tunes::kBeforeTheChart);
-  DrawSearchChart(machine.graphics(), run_.services().text());
+  DrawSearchChart(machine_.graphics(), text_);
   Keep(ScreenBuffer::kKeepInB);
   ForegroundMusic();
 
@@ -78,45 +76,42 @@ void IslandSearch::Opening() {
 }
 
 void IslandSearch::OpenTitleWindow() {
-  common::UtilityRoutines& routines = run_.services().routines();
-  routines.OpenWindow(7, 22, 15, 38, kWindowColour, 1, 2, 1);
+  routines_.OpenWindow(7, 22, 15, 38, kWindowColour, 1, 2, 1);
   for (std::size_t i = 0; i < texts::kTitleBox.size(); ++i) {
-    routines.PrintAt(kTitleRow + static_cast<int>(i), kTitleColumn, texts::kTitleBox[i],
-                     kWindowColour);
+    routines_.PrintAt(kTitleRow + static_cast<int>(i), kTitleColumn, texts::kTitleBox[i],
+                      kWindowColour);
   }
 }
 
 void IslandSearch::ShowOpeningPage(const std::array<std::string_view, 7>& page, int column) {
   for (std::size_t i = 0; i < page.size(); ++i) {
-    run_.services().routines().PrintAt(kFirstPageRow + static_cast<int>(i), column, page[i],
-                                       kWindowColour);
+    routines_.PrintAt(kFirstPageRow + static_cast<int>(i), column, page[i], kWindowColour);
   }
 }
 
 void IslandSearch::WaitForReturnAt(int row, int column) {
-  run_.services().routines().PrintAt(row, column, texts::kPressReturn, kWindowColour);
-  platform::TextOutput& out = run_.services().text();
-  out.Locate(row, kReturnCursorColumn, true);
+  routines_.PrintAt(row, column, texts::kPressReturn, kWindowColour);
+  text_.Locate(row, kReturnCursorColumn, true);
   WaitForReturnKey();
-  out.ShowCursor(false);
+  text_.ShowCursor(false);
 }
 
 void IslandSearch::FlyToNewYork() {
   constexpr float kStep_s = 0.05f;
-  platform::Graphics& graphics = run_.services().machine().graphics();
+  platform::Graphics& graphics = machine_.graphics();
   for (int x = world_map::kLondon.x; x >= world_map::kNewYork.x + 1; x -= 2) {
     graphics.Line(world_map::kLondon, {x, world_map::kLondon.y}, 3);
-    run_.services().routines().Delay(kStep_s);
+    routines_.Delay(kStep_s);
   }
 }
 
 void IslandSearch::FlyToKingston() {
   constexpr float kStep_s = 0.2f;
   constexpr int kKingstonY = 85;
-  platform::Graphics& graphics = run_.services().machine().graphics();
+  platform::Graphics& graphics = machine_.graphics();
   for (int y = world_map::kNewYork.y; y <= kKingstonY; ++y) {
     graphics.Line(world_map::kNewYork, {world_map::kNewYork.x, y}, 3);
-    run_.services().routines().Delay(kStep_s);
+    routines_.Delay(kStep_s);
   }
 }
 
