@@ -90,6 +90,17 @@ EMSCRIPTEN_KEEPALIVE void korindel_keys_released() {
   if (TheGame().front_end != nullptr) TheGame().front_end->ReleaseKeys();
 }
 
+// Reading the screens aloud on or off; 1 when it is now on.
+EMSCRIPTEN_KEEPALIVE int korindel_toggle_read_aloud() {
+  if (TheGame().front_end == nullptr) return 0;
+  TheGame().front_end->ToggleReadAloud();
+  return TheGame().front_end->reading_aloud() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void korindel_say_again() {
+  if (TheGame().front_end != nullptr) TheGame().front_end->SayAgain(*TheGame().machine);
+}
+
 // The 25 rows of the screen as text, as a scripted run reads them.
 EMSCRIPTEN_KEEPALIVE const char* korindel_screen_text() {
   static std::string text;

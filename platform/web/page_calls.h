@@ -26,6 +26,12 @@ void korindel_wait(int ms);
 // they are there for good: 1, or 0 when the browser would not keep them.
 // No bytes remove the file.
 int korindel_keep_file(const char* name, const std::uint8_t* bytes, std::size_t length);
+// Says the line (UTF-8 English) after the lines still being said.
+void korindel_say(const char* line);
+// Silences the voice at once; the lines still to be said are forgotten.
+void korindel_stop_speaking();
+// 1 while the voice says a line or has one to say.
+int korindel_speaking();
 // 1 when the last sitting was left by closing its tab (or leaving the
 // page) and that is not yet kept in the hand-off block; else 0.
 int korindel_last_sitting_left();

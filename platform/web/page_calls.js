@@ -32,6 +32,15 @@ mergeInto(LibraryManager.library, {
         function () { wakeUp(0); });
     });
   },
+  korindel_say: function (line) {
+    window.korindelPage.say(UTF8ToString(line));
+  },
+  korindel_stop_speaking: function () {
+    window.korindelPage.stopSpeaking();
+  },
+  korindel_speaking: function () {
+    return window.korindelPage.speaking() ? 1 : 0;
+  },
   korindel_last_sitting_left: function () {
     return window.korindelPage.lastSittingLeft() ? 1 : 0;
   },

@@ -9,6 +9,7 @@
 
 #include "platform/pc_polls.h"
 #include "platform/shared/display_picture.h"
+#include "platform/shared/narrator.h"
 #include "platform/shared/picture_watch.h"
 #include "platform/shared/sound_feed.h"
 #include "platform/shared/typematic.h"
@@ -29,6 +30,17 @@ constexpr double kLongestWait_ms = 250.0;
 // A square wave is loud.
 constexpr std::int16_t kAmplitude = 12000;
 
+// How often a voice that has finished a line is given the next.
+constexpr double kFeedVoice_ms = 10.0;
+
+// The browser's own voice, through the page.
+class PageVoice final : public SpeechEngine {
+ public:
+  void Say(std::string_view line) override { korindel_say(std::string(line).c_str()); }
+  void Stop() override { korindel_stop_speaking(); }
+  bool Speaking() const override { return korindel_speaking() != 0; }
+};
+
 // The width of the picture a text screen makes (640) and a graphics one (320).
 int ScreenImageWidth(const Machine& machine) {
   return machine.video().graphics() ? 320 : 640;
@@ -41,6 +53,8 @@ struct WebFrontEnd::Parts {
   CursorMark cursor;  // as the page shows it
   SoundFeed sound{kSampleRate_hz};
   Typematic typematic;
+  PageVoice voice;
+  Narrator narrator{voice};
   std::vector<std::uint8_t> rgba;        // the page's picture, four bytes a pixel
   ScreenImage shown;                     // the picture last sent to the page
   std::optional<double> typed_since_ms;  // the first key the screen has not answered yet
@@ -95,6 +109,7 @@ struct WebFrontEnd::Parts {
   }
 
   void Refresh(Machine& machine, double clock_s) {
+    narrator.Waiting(machine.video(), clock_s);
     // The page mutes the sound itself (its gain), so the feed always sends.
     const SoundFeed::Step step =
         sound.Pump(machine.speaker(), clock_s, korindel_sound_queued_s(), kAmplitude, false);
@@ -139,6 +154,8 @@ struct WebFrontEnd::Parts {
     if (const auto feed_s = sound.NextPump_s(machine.speaker(), clock_s, false)) {
       wait_ms = std::min(wait_ms, *feed_s * 1000.0);
     }
+    // The next line of the screen goes to the voice when it is done with this one.
+    if (narrator.waiting() > 0) wait_ms = std::min(wait_ms, kFeedVoice_ms);
     const std::vector<ToneSegment> tones =
         machine.speaker().SegmentsBetween(clock_s, clock_s + 1.0);
     if (!tones.empty()) {
@@ -197,6 +214,7 @@ int WebFrontEnd::PollPause(Machine& machine, int most_polls) {
 
 void WebFrontEnd::KeyQueueEmpty(Machine& machine) {
   Parts& parts = *parts_;
+  parts.narrator.KeyWanted(machine.video());
   if (++parts.polls_since_wait >= kPollsPerWait ||
       korindel_page_now_ms() - parts.last_wait_ms >= kLongestHold_ms) {
     parts.Refresh(machine, clock_.Now());
@@ -215,6 +233,8 @@ bool WebFrontEnd::KeyDown(Machine& machine, const BrowserKey& key, std::string_v
   const double now_ms = korindel_page_now_ms();
   parts.typematic.ReleaseAll();
   for (const KeyPress pc_key : keys) parts.Push(machine.keys(), pc_key, now_ms);
+  // A key for the game stops the voice at once.
+  parts.narrator.KeyPressed();
   if (keys.size() == 1) parts.typematic.Press(Parts::KeyId(code), keys.front(), now_ms);
   return true;
 }
@@ -225,6 +245,18 @@ void WebFrontEnd::KeyUp(std::string_view code) {
 
 void WebFrontEnd::ReleaseKeys() {
   parts_->typematic.ReleaseAll();
+}
+
+void WebFrontEnd::ToggleReadAloud() {
+  parts_->narrator.Toggle();
+}
+
+bool WebFrontEnd::reading_aloud() const {
+  return parts_->narrator.on();
+}
+
+void WebFrontEnd::SayAgain(const Machine& machine) {
+  parts_->narrator.Repeat(machine.video());
 }
 
 const PageTimings& WebFrontEnd::timings() const {

@@ -42,6 +42,11 @@ class WebFrontEnd final : public FrontEnd {
   void KeyUp(std::string_view code);
   // The page lost the keyboard: no key is held any more.
   void ReleaseKeys();
+  // Reading the screens aloud, through the page's voice: on or off.
+  void ToggleReadAloud();
+  bool reading_aloud() const;
+  // Says the screen again from the top, when reading aloud.
+  void SayAgain(const Machine& machine);
   const PageTimings& timings() const;
 
  private:

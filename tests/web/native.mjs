@@ -6,16 +6,20 @@ import path from 'node:path';
 import { inflateSync } from 'node:zlib';
 
 // Runs the script in a fresh data directory; gives back the files the run
-// left there and in its output directory (by name, as bytes).
-export function runNative(play, script, files) {
+// left there and in its output directory (by name, as bytes), and, read
+// aloud, what it said (speech, as text).
+export function runNative(play, script, files, { readAloud = false } = {}) {
   const directory = mkdtempSync(path.join(tmpdir(), 'korindel-native-'));
   try {
     const scriptFile = path.join(directory, 'run.script');
+    const speechLog = path.join(directory, 'speech.log');
     writeFileSync(scriptFile, script);
-    execFileSync(play, ['--headless', '--script', scriptFile, '--dir', directory, '--out', directory],
-      { stdio: ['ignore', 'pipe', 'inherit'] });
+    execFileSync(play, ['--headless', '--script', scriptFile, '--dir', directory, '--out', directory,
+      ...(readAloud ? ['--read-aloud', '--speech-log', speechLog] : [])],
+    { stdio: ['ignore', 'pipe', 'inherit'] });
     const found = {};
     for (const name of files) found[name] = readFileSync(path.join(directory, name));
+    if (readAloud) found.speech = readFileSync(speechLog, 'latin1');
     return found;
   } finally {
     rmSync(directory, { recursive: true, force: true });

@@ -281,6 +281,67 @@ describe('on a tablet', () => {
   });
 });
 
+describe('reading aloud', () => {
+  // The browser's voice, listened to: each line it is given to say.
+  function listen(page) {
+    return page.evaluateOnNewDocument(() => {
+      window.linesSaid = [];
+      const listener = {
+        speak(utterance) {
+          window.linesSaid.push(utterance.text);
+          setTimeout(() => utterance.onend && utterance.onend(), 5);
+        },
+        cancel() {},
+        getVoices: () => [],
+      };
+      Object.defineProperty(window, 'speechSynthesis', { value: listener });
+    });
+  }
+  async function saidSoFar(page, count) {
+    await page.waitForFunction((wanted) => window.linesSaid.length >= wanted,
+      { timeout: 10000, polling: 10 }, count);
+    return page.evaluate(() => window.linesSaid);
+  }
+
+  test('says what the native game says, line for line, and stays on after a reload', async () => {
+    const native = runNative(kPlay, 'wait "Please type in your Name"\ntype "Lucy"\nkey Enter\n' +
+      'wait "How old are you?"\nend\n', [], { readAloud: true });
+    const nativeLines = native.speech.split('\n').filter((line) => line);
+    assert.deepEqual(nativeLines.slice(0, 3), ['Please type in your Name',
+      'Press F1 for Help, Escape to Abort', 'L']);
+    const profile = await newProfile();
+    const browser = await launchBrowser(profile);
+    try {
+      const page = await browser.newPage();
+      await listen(page);
+      await openOnceFree(page, site.url);
+      await waitForScreen(page, 'Please type in your Name');
+      assert.deepEqual(await page.evaluate(() => window.linesSaid), [], 'silent until asked');
+      await page.click('#read');
+      assert.deepEqual(await saidSoFar(page, 2), nativeLines.slice(0, 2));
+      // Each typed letter is said back, each after the last was said.
+      for (const [i, letter] of [...'Lucy'].entries()) {
+        await page.keyboard.type(letter);
+        await saidSoFar(page, 3 + i);
+      }
+      await page.keyboard.press('Enter');
+      assert.deepEqual(await saidSoFar(page, nativeLines.length), nativeLines);
+      // F9 says the screen again, from the top.
+      await page.keyboard.press('F9');
+      await page.waitForFunction((heard) => window.linesSaid.slice(heard).includes('How old are you?'),
+        { timeout: 10000, polling: 10 }, nativeLines.length);
+
+      // The page remembers: after a reload it reads at once.
+      await openOnceFree(page);
+      assert.deepEqual(await saidSoFar(page, 2), nativeLines.slice(0, 2));
+      assert.equal(await page.$eval('#read', (element) => element.textContent), 'Read aloud: on');
+    } finally {
+      await browser.close();
+      await removeProfile(profile);
+    }
+  });
+});
+
 describe('the answer line', () => {
   test('blinks its underscore at the PC\'s pace: 30 of 61 polls shown, 122 polls a second',
     async () => {

@@ -115,7 +115,46 @@
     muted = !muted;
     localStorage.setItem('korindel-muted', muted ? '1' : '0');
     if (gain !== null) gain.gain.value = muted ? 0 : 1;
+    if (muted) stopSpeaking();
     showSoundButton();
+  }
+
+  // ---- reading aloud: the browser's own voice says the game's lines ----
+  const voices = window.speechSynthesis;
+  let linesToSay = 0;  // said or waiting to be, as the browser has them
+  function englishVoice() {
+    const all = voices.getVoices();
+    return all.find((voice) => voice.lang === 'en-GB') ||
+      all.find((voice) => voice.lang.startsWith('en')) || null;
+  }
+  function sayAloud(line) {
+    if (!voices || muted) return;
+    const utterance = new SpeechSynthesisUtterance(line);
+    utterance.lang = 'en-GB';
+    const voice = englishVoice();
+    if (voice) utterance.voice = voice;
+    utterance.onend = utterance.onerror = () => {
+      linesToSay = Math.max(0, linesToSay - 1);
+      wake();
+    };
+    ++linesToSay;
+    voices.speak(utterance);
+  }
+  function stopSpeaking() {
+    if (!voices || linesToSay === 0) return;
+    linesToSay = 0;
+    voices.cancel();
+  }
+  const speaking = () => linesToSay > 0;
+  function showReadButton(on) {
+    $('read').textContent = on ? 'Read aloud: on' : 'Read aloud: off';
+  }
+  function toggleReadAloud() {
+    if (!gameRunning) return;
+    const on = Module._korindel_toggle_read_aloud() !== 0;
+    localStorage.setItem('korindel-read-aloud', on ? '1' : '0');
+    showReadButton(on);
+    wake();
   }
 
   // ---- waiting: the game sleeps until a key or its time is up ----
@@ -164,6 +203,13 @@
   window.addEventListener('keydown', (event) => {
     startSound();
     if (event.isComposing) return;
+    // F9 says the screen again, as in the window.
+    if (event.key === 'F9' && gameRunning) {
+      event.preventDefault();
+      if (!event.repeat) Module._korindel_say_again();
+      wake();
+      return;
+    }
     const numberPad = event.location === KeyboardEvent.DOM_KEY_LOCATION_NUMPAD;
     if (keyDown(event.key, event.code, numberPad, event.ctrlKey, event.altKey, event.metaKey,
                 event.repeat)) {
@@ -394,6 +440,8 @@
     });
   }
   button('sound', toggleSound);
+  button('read', toggleReadAloud);
+  $('read').hidden = !voices;
   button('fullscreen', () => {
     if (document.fullscreenElement) document.exitFullscreen();
     else document.documentElement.requestFullscreen().then(fitScreen, () => {});
@@ -418,6 +466,7 @@
 
   window.korindelPage = {
     showPicture, showCursor, queueSound, soundQueuedSeconds, waitForKeyOr, keepFile,
+    say: sayAloud, stopSpeaking, speaking,
     lastSittingLeft, leftSittingKept: () => markSittingLeft(false), gameEnded,
   };
   // What tests and the benchmark read of the page.
@@ -434,6 +483,10 @@
       start().then((ok) => {
         if (!ok) return resolveStarted(false);
         gameRunning = true;
+        if (voices && localStorage.getItem('korindel-read-aloud') === '1') {
+          // Turned on as the game starts: it reads the first screen it waits at.
+          Module.postRun = [toggleReadAloud];
+        }
         Module.removeRunDependency('korindel-storage');
         resolveStarted(true);
       }, (error) => {
