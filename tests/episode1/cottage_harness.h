@@ -262,24 +262,29 @@ class CottageHarness {
     machine().video().CopyTo(floor_);
   }
   // Presses the arrow key with the footprints as they were in `at`, the fire
-  // held back; then lets one pass go by, as the next key of a walk would.
+  // held back, and looks at the screen as the child would: the footprints
+  // moved if the picture changed. Then one pass goes by, as the next key of
+  // a walk would: if the picture changes again or the game waits (the
+  // stairs, the dying man's scene), the step does more than move them.
   Tried Try(const CottageState& at, Facing facing) {
-    machine().video().CopyFrom(floor_);
+    platform::VideoMemory& screen = machine().video();
+    screen.CopyFrom(floor_);
     state() = at;
     state().fire_due_s = machine().Timer() + 3600;
     Tried tried;
     try {
       const std::optional<WayOut> way_out = game->ExplorationPass(ArrowFor(facing));
-      tried.moved = state().figure_x != at.figure_x || state().figure_y != at.figure_y;
+      tried.moved = screen.bytes() != floor_;
       if (!tried.moved) return tried;
       tried.after = state();
       tried.ends_the_walk = way_out.has_value();
+      if (tried.ends_the_walk) return tried;
+      const platform::VideoMemory::Bytes stepped = screen.bytes();
       stop_at_any_wait_ = true;
       game->ExplorationPass(std::nullopt);
       stop_at_any_wait_ = false;
-      tried.ends_the_walk = tried.ends_the_walk || state().upstairs != at.upstairs ||
-                            state().met_uncle != at.met_uncle;
-    } catch (...) {  // a scene that waits for keys, a wait after the step, an exit
+      tried.ends_the_walk = screen.bytes() != stepped;
+    } catch (...) {  // a wait after the step, a scene asking for keys, an exit
       stop_at_any_wait_ = false;
       tried.ends_the_walk = true;
     }
