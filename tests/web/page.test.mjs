@@ -335,6 +335,13 @@ describe('reading aloud', () => {
       await openOnceFree(page);
       assert.deepEqual(await saidSoFar(page, 2), nativeLines.slice(0, 2));
       assert.equal(await page.$eval('#read', (element) => element.textContent), 'Read aloud: on');
+
+      // With the sound off, the voice is silent too.
+      await page.click('#sound');
+      const heard = (await page.evaluate(() => window.linesSaid)).length;
+      await page.keyboard.press('F9');
+      await new Promise((resolve) => setTimeout(resolve, 500));
+      assert.equal((await page.evaluate(() => window.linesSaid)).length, heard);
     } finally {
       await browser.close();
       await removeProfile(profile);
