@@ -148,10 +148,9 @@ int main() {
   driver::KeptHandoffBlock handoff(driver::kHandoffFileName, KeptBlock(driver::kHandoffFileName),
                                    KeepFile);
   // A tab closed in the middle of a sitting left the game as closing the
-  // window does; the page could only mark it as it closed.
+  // window does; the closing page could not say so in the block itself.
   if (korindel_last_sitting_left() != 0) {
     handoff.Write(state::handoff_byte::kDispatch, common::kDispatchStop);
-    korindel_left_sitting_kept();
   }
   driver::PrepareHandoffForPlay(handoff);
   common::ProgramContext context{machine, handoff, kDataDirectory, &disk};

@@ -32,11 +32,9 @@ void korindel_say(const char* line);
 void korindel_stop_speaking();
 // 1 while the voice says a line or has one to say.
 int korindel_speaking();
-// 1 when the last sitting was left by closing its tab (or leaving the
-// page) and that is not yet kept in the hand-off block; else 0.
+// 1 when the last sitting did not end by the game's own exit: its tab
+// or the browser was closed, or the page left, in the middle of it.
 int korindel_last_sitting_left();
-// The hand-off block now keeps that the last sitting was left.
-void korindel_left_sitting_kept();
 // The game has ended: byte 16 said stop.
 void korindel_game_ended();
 }

@@ -44,9 +44,6 @@ mergeInto(LibraryManager.library, {
   korindel_last_sitting_left: function () {
     return window.korindelPage.lastSittingLeft() ? 1 : 0;
   },
-  korindel_left_sitting_kept: function () {
-    window.korindelPage.leftSittingKept();
-  },
   korindel_game_ended: function () {
     window.korindelPage.gameEnded();
   },

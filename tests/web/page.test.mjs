@@ -58,6 +58,19 @@ async function signInLucyByKeys(page) {
   await waitForScreen(page, 'Girl');
 }
 
+// From the page's next opening on, each hand-off block it keeps is
+// written down in window.handoffKept.
+function recordHandoffWrites(page) {
+  return page.evaluateOnNewDocument(() => {
+    window.handoffKept = [];
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function (value, key) {
+      if (key === 'handoff.bin') window.handoffKept.push(Array.from(value));
+      return put.call(this, value, key);
+    };
+  });
+}
+
 // Waits until the kept file has the length wanted (the save is kept before
 // the game goes on; the test only has to look after it).
 async function waitForKept(page, name, length) {
@@ -115,13 +128,23 @@ describe('the page', () => {
       await page.close();
     });
 
-  test('the players outlive a restart of the browser', async () => {
-    await browser.close();
-    browser = await launchBrowser(profile);
-    const { page } = await openGame(browser, site.url);
-    assert.deepEqual(Buffer.from(await keptFile(page, 'korindel.dat')), nativeLucy);
-    await page.close();
-  });
+  test('the players outlive a restart of the browser, and a sitting open as it closed was left',
+    async () => {
+      const open = await openGame(browser, site.url);
+      await waitForScreen(open.page, 'Please type in your Name');
+      await browser.close();
+      browser = await launchBrowser(profile);
+      const page = await browser.newPage();
+      try {
+        await recordHandoffWrites(page);
+        await openOnceFree(page, site.url);
+        assert.deepEqual(Buffer.from(await keptFile(page, 'korindel.dat')), nativeLucy);
+        await waitForScreen(page, 'Please type in your Name');
+        assert.equal((await page.evaluate(() => window.handoffKept))[0][15], '9'.charCodeAt(0));
+      } finally {
+        await page.close();
+      }
+    });
 
   test('closing the tab in the middle of a chapter leaves the game as closing the window does',
     async () => {
@@ -140,14 +163,7 @@ describe('the page', () => {
       // The next opening keeps byte 16 as '9' before the game starts afresh.
       const again = await browser.newPage();
       try {
-        await again.evaluateOnNewDocument(() => {
-          window.handoffKept = [];
-          const put = IDBObjectStore.prototype.put;
-          IDBObjectStore.prototype.put = function (value, key) {
-            if (key === 'handoff.bin') window.handoffKept.push(Array.from(value));
-            return put.call(this, value, key);
-          };
-        });
+        await recordHandoffWrites(again);
         await openOnceFree(again, site.url);
         await waitForScreen(again, 'Please type in your Name');
         const kept = await again.evaluate(() => window.handoffKept);

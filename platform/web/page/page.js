@@ -394,6 +394,7 @@
              () => window.location.reload());
       return false;
     }
+    beginSitting();
     try { FS.mkdir(kDataDirectory); } catch (exists) { /* the help files made it */ }
     for (const name of Object.keys(files)) {
       FS.writeFile(kDataDirectory + '/' + name, files[name]);
@@ -402,32 +403,31 @@
   }
 
   // ---- closing the tab is leaving the game, as closing the window is ----
-  // A closing page has no time to finish a save: the leaving is marked at
-  // once in the page's local storage, and the game puts it into the kept
-  // hand-off block when it is next opened, before it reads the block.
-  const kSittingLeft = 'korindel-sitting-left';
-  function markSittingLeft(left) {
+  // A closing page, or browser, or a tablet that drops a tab it keeps in
+  // the background, has no time to finish a save and may not even be told.
+  // So a sitting is marked open in the page's local storage as it starts
+  // and unmarked only when the game ends by itself: a mark found at the
+  // next opening is a sitting that was left, and the game puts that into
+  // the kept hand-off block before it reads the block.
+  const kSittingOpen = 'korindel-sitting-open';
+  let lastSittingLeft = false;
+  function markSittingOpen(open) {
     try {
-      if (left) localStorage.setItem(kSittingLeft, '1'); else localStorage.removeItem(kSittingLeft);
+      if (open) localStorage.setItem(kSittingOpen, '1'); else localStorage.removeItem(kSittingOpen);
     } catch (refused) { /* a browser that keeps nothing locally: the block stays as it was */ }
   }
-  function lastSittingLeft() {
+  function beginSitting() {
     try {
-      return localStorage.getItem(kSittingLeft) !== null;
+      lastSittingLeft = localStorage.getItem(kSittingOpen) !== null;
     } catch (refused) {
-      return false;
+      lastSittingLeft = false;
     }
+    markSittingOpen(true);
   }
-  window.addEventListener('pagehide', () => {
-    if (gameRunning) markSittingLeft(true);
-  });
-  // A page the browser kept and shows again plays on.
-  window.addEventListener('pageshow', (event) => {
-    if (event.persisted && gameRunning) markSittingLeft(false);
-  });
 
   function gameEnded() {
     gameRunning = false;
+    markSittingOpen(false);
     notice('Korindel has ended. Goodbye!', 'Play again', () => window.location.reload());
   }
 
@@ -467,7 +467,7 @@
   window.korindelPage = {
     showPicture, showCursor, queueSound, soundQueuedSeconds, waitForKeyOr, keepFile,
     say: sayAloud, stopSpeaking, speaking,
-    lastSittingLeft, leftSittingKept: () => markSittingLeft(false), gameEnded,
+    lastSittingLeft: () => lastSittingLeft, gameEnded,
   };
   // What tests and the benchmark read of the page.
   window.korindel = {
