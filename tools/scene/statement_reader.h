@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/letter_case.h"
 
 namespace korindel::scene {
 
@@ -34,7 +35,7 @@ class Arguments {
     Skip();
     if (text_.size() - pos_ < word.size()) return false;
     for (std::size_t i = 0; i < word.size(); ++i) {
-      if (std::toupper(static_cast<unsigned char>(text_[pos_ + i])) != word[i]) return false;
+      if (platform::UpperCase(text_[pos_ + i]) != word[i]) return false;
     }
     const std::size_t after = pos_ + word.size();
     if (after < text_.size() && std::isalnum(static_cast<unsigned char>(text_[after]))) {
@@ -82,7 +83,7 @@ class Arguments {
     std::string name;
     while (pos_ < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[pos_])) ||
                                    text_[pos_] == '%' || text_[pos_] == '$')) {
-      name += static_cast<char>(std::toupper(static_cast<unsigned char>(text_[pos_++])));
+      name += platform::UpperCase(text_[pos_++]);
     }
     if (name.empty()) return std::nullopt;
     return name;
