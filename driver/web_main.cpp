@@ -5,8 +5,8 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <memory>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,11 +15,13 @@
 #include "driver/kept_files.h"
 #include "driver/prepare_handoff.h"
 #include "driver/run_programs.h"
+#include "platform/regular_file.h"
 #include "platform/screen_text.h"
 #include "platform/web/page_calls.h"
 #include "platform/web/web_front_end.h"
 #include "state/player_file.h"
 #include "state/player_file_check.h"
+#include "state/player_record.h"
 
 namespace {
 
@@ -39,20 +41,18 @@ PageGame& TheGame() {
   return game;
 }
 
-// Read through C's files: the streams would bring the whole of the
-// library's locales into the page.
+// The player file at its largest, and far more than a hand-off block: a
+// kept file beyond it is not one the game wrote.
+constexpr std::size_t kKeptFileMostBytes =
+    (korindel::state::PlayerFile::kMostRecords + 1) * korindel::state::PlayerRecord::kSize;
+
+// Read as the game reads its folders everywhere; a kept file that is
+// missing or cannot be read is an empty one.
 std::vector<std::uint8_t> KeptBytes(const std::string& name) {
-  const std::string path = std::string(kDataDirectory) + "/" + name;
-  const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rb"),
-                                                                &std::fclose);
-  std::vector<std::uint8_t> bytes;
-  if (!file) return bytes;
-  std::uint8_t buffer[4096];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-    bytes.insert(bytes.end(), buffer, buffer + got);
-  }
-  return bytes;
+  const std::optional<std::string> text = korindel::platform::ReadRegularFile(
+      std::string(kDataDirectory) + "/" + name, kKeptFileMostBytes);
+  if (!text) return {};
+  return {text->begin(), text->end()};
 }
 
 korindel::state::HandoffBlock::Bytes KeptBlock(const std::string& name) {
