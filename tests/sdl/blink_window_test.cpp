@@ -10,6 +10,8 @@
 #include "platform/sdl/sdl_front_end.h"
 #include "platform/shared/display_picture.h"
 #include "tests/driver/scratch_directory.h"
+#include "tests/sdl/sdl_events.h"
+#include "tests/sdl/test_window_place.h"
 
 namespace korindel {
 namespace {
@@ -38,9 +40,7 @@ TEST(BlinkWindow, EveryTurnOfTheBlinkAndTheCursorLeavesTheWholeScreenAsItShouldL
   std::set<int> moments_seen;  // blink lit × 2 + cursor lit
   int captures = 0;
   int unlike_any_moment = 0;
-  driver::WindowRunPlace place;
-  place.open_window = platform::sdl::OpenSdlWindow;
-  place.program_name = "korindel-play";
+  driver::WindowRunPlace place = testing::TestWindowPlace("korindel-play");
   place.window_opened = [&](platform::sdl::WindowFrontEnd& front_end) {
     front_end.set_keys_wanted([&](platform::Machine& machine) {
       if (captures == 40) return;
@@ -57,9 +57,7 @@ TEST(BlinkWindow, EveryTurnOfTheBlinkAndTheCursorLeavesTheWholeScreenAsItShouldL
       if (matched < 0) ++unlike_any_moment;
       moments_seen.insert(matched);
       if (captures == 40) {
-        SDL_Event event{};
-        event.type = SDL_QUIT;
-        SDL_PushEvent(&event);
+        testing::PushQuit();
       }
     });
   };

@@ -90,9 +90,7 @@ TEST_F(WindowKeys, TheQueueHoldsFifteenKeysAsThePcsDid) {
 }
 
 TEST_F(WindowKeys, ClosingTheWindowStopsTheRunAtTheNextWait) {
-  SDL_Event event{};
-  event.type = SDL_QUIT;
-  SDL_PushEvent(&event);
+  testing::PushQuit();
   EXPECT_THROW(front_end.Idle(machine), StopRunning);
 }
 

@@ -7,6 +7,8 @@
 #include "platform/screen_image.h"
 #include "platform/sdl/sdl_front_end.h"
 #include "tests/driver/scratch_directory.h"
+#include "tests/sdl/sdl_events.h"
+#include "tests/sdl/test_window_place.h"
 
 namespace korindel {
 namespace {
@@ -34,18 +36,14 @@ TEST(GraphicsWindow, ShowsEveryPixelInThePalettesColoursTwiceAsLarge) {
   registry.Add('0', [] { return std::make_unique<DrawingProgram>(); });
   platform::ScreenImage window_pixels;
   platform::ScreenImage screenshot;
-  driver::WindowRunPlace place;
-  place.open_window = platform::sdl::OpenSdlWindow;
-  place.program_name = "korindel-play";
+  driver::WindowRunPlace place = testing::TestWindowPlace("korindel-play");
   place.window_opened = [&](platform::sdl::WindowFrontEnd& front_end) {
     front_end.set_keys_wanted([&](platform::Machine& machine) {
       if (window_pixels.width != 0) return;
       window_pixels = front_end.CaptureWindow(machine);
       screenshot = platform::RenderScreen(machine.video(), machine.graphics().palette(),
                                           machine.graphics().background());
-      SDL_Event event{};
-      event.type = SDL_QUIT;
-      SDL_PushEvent(&event);
+      testing::PushQuit();
     });
   };
   std::string err;

@@ -20,6 +20,7 @@
 #include "tests/driver/scratch_directory.h"
 #include "tests/sdl/recorded_start.h"
 #include "tests/sdl/sdl_events.h"
+#include "tests/sdl/test_window_place.h"
 
 namespace korindel {
 namespace {
@@ -78,11 +79,7 @@ class LauncherWindow : public ::testing::Test {
   int Play(const std::function<void(platform::Machine&, platform::sdl::WindowFrontEnd&)>& on_keys,
            std::string_view scale = "1", const std::vector<std::string_view>& more = {}) {
     const std::string data = dir.path().string();
-    driver::WindowRunPlace place;
-    place.open_window = platform::sdl::OpenSdlWindow;
-    place.program_name = "korindel-play";
-    place.program = driver::RunningProgram();
-    place.environment = [](const char*) -> const char* { return nullptr; };
+    driver::WindowRunPlace place = testing::TestWindowPlace("korindel-play");
     place.window_opened = [&](platform::sdl::WindowFrontEnd& front_end) {
       front_end.set_keys_wanted([&](platform::Machine& machine) { on_keys(machine, front_end); });
     };
@@ -308,9 +305,7 @@ TEST_F(LauncherWindow, ClosingTheWindowAbandonsTheGameAndKeepsThePlayerFile) {
 TEST_F(LauncherWindow, OneProgramRunsAgainstTheHandoffFileAsItStands) {
   Handoff().Write(state::handoff_byte::kDispatch, '1');
   Handoff().Write(state::handoff_byte::kChampion, 1);
-  driver::WindowRunPlace place;
-  place.open_window = platform::sdl::OpenSdlWindow;
-  place.program_name = "episode1";
+  driver::WindowRunPlace place = testing::TestWindowPlace("episode1");
   const driver::RunOutput output{[](std::string_view) {},
                                  [this](std::string_view text) { err += text; }};
   const std::string data = dir.path().string();
@@ -324,9 +319,7 @@ TEST_F(LauncherWindow, OneProgramRunsAgainstTheHandoffFileAsItStands) {
 }
 
 TEST_F(LauncherWindow, OneProgramWithoutAHandoffFileFindsItMadeAsTheDriverWould) {
-  driver::WindowRunPlace place;
-  place.open_window = platform::sdl::OpenSdlWindow;
-  place.program_name = "episode1";
+  driver::WindowRunPlace place = testing::TestWindowPlace("episode1");
   const driver::RunOutput output{[](std::string_view) {},
                                  [this](std::string_view text) { err += text; }};
   const std::string data = dir.path().string();

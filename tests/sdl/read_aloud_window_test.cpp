@@ -21,6 +21,7 @@
 #include "state/player_record.h"
 #include "tests/driver/scratch_directory.h"
 #include "tests/sdl/sdl_events.h"
+#include "tests/sdl/test_window_place.h"
 #include "tests/support/chapter_settings.h"
 #include "tests/support/player_store.h"
 
@@ -66,11 +67,7 @@ class ReadAloudWindow : public ::testing::Test {
                           double key_after_s = -1.0, SDL_Keycode key = SDLK_LEFT,
                           SDL_Scancode scan = SDL_SCANCODE_LEFT) {
     const std::string data = dir.path().string();
-    driver::WindowRunPlace place;
-    place.open_window = platform::sdl::OpenSdlWindow;
-    place.program_name = "korindel-play";
-    place.program = driver::RunningProgram();
-    place.environment = [](const char*) -> const char* { return nullptr; };
+    driver::WindowRunPlace place = testing::TestWindowPlace("korindel-play");
     std::optional<Clock::time_point> shown;
     bool typed = false;
     place.window_opened = [&](platform::sdl::WindowFrontEnd& front_end) {
@@ -137,12 +134,7 @@ TEST_F(ReadAloudWindow, ChapterThreesBriefingIsHeardPageByPage) {
   std::vector<double> heard_by_screen;  // seconds of voice on the card as each screen is left
   std::optional<Clock::time_point> shown;
   std::string screen_shown;
-  driver::WindowRunPlace place;
-  place.program_name = "episode3";
-  place.open_window = platform::sdl::OpenSdlWindow;
-  place.program = driver::RunningProgram();
-  place.environment = [](const char*) -> const char* { return nullptr; };
-  place.open_window = platform::sdl::OpenSdlWindow;
+  driver::WindowRunPlace place = testing::TestWindowPlace("episode3");
   place.window_opened = [&](platform::sdl::WindowFrontEnd& front_end) {
     front_end.set_keys_wanted([&](platform::Machine& machine) {
       const bool page = platform::ScreenShows(machine.video(), "Press <RETURN> to continue");

@@ -23,6 +23,7 @@
 #include "tests/driver/scratch_directory.h"
 #include "tests/sdl/recorded_start.h"
 #include "tests/sdl/sdl_events.h"
+#include "tests/sdl/test_window_place.h"
 #include "tests/support/chapter_settings.h"
 #include "tests/support/player_store.h"
 
@@ -84,11 +85,7 @@ class RecordedChapterWindow : public ::testing::Test {
   SittingEnd PlayInTheWindow(Ending ending) {
     int stage = 0;
     std::optional<Clock::time_point> menu_shown;
-    driver::WindowRunPlace place;
-    place.program_name = "episode3";
-    place.open_window = platform::sdl::OpenSdlWindow;
-    place.program = driver::RunningProgram();
-    place.environment = [](const char*) -> const char* { return nullptr; };
+    driver::WindowRunPlace place = testing::TestWindowPlace("episode3");
     place.window_opened = [&](platform::sdl::WindowFrontEnd& front_end) {
       front_end.set_keys_wanted([&](platform::Machine& machine) {
         const auto shows = [&](const char* text) {
