@@ -9,7 +9,7 @@ void Delay(platform::Machine& machine, float seconds) {
   const platform::LaterMoment due = platform::MomentAfter(machine.Timer(), seconds);
   // The delay runs past midnight: first wait for the clock to wrap.
   if (due.after_midnight) {
-    while (machine.Timer() > due.at_s) machine.Idle();
+    while (machine.Timer() > due.at_s) machine.IdleUntil(due.at_s);
   }
   // The clock's last tick of the day lies just short of 86400, so a target
   // beyond it would never be reached; the wait also ends when the clock
@@ -19,7 +19,7 @@ void Delay(platform::Machine& machine, float seconds) {
     const float now = machine.Timer();
     if (now >= due.at_s || platform::PassedMidnight(previous, now)) return;
     previous = now;
-    machine.Idle();
+    machine.IdleUntil(due.at_s);
   }
 }
 

@@ -116,7 +116,8 @@ WayOut CottageGame::Explore() {
   for (;;) {
     const std::optional<platform::KeyPress> key = machine_.PollKey();
     if (const std::optional<WayOut> way_out = ExplorationPass(key)) return *way_out;
-    if (!key) machine_.Idle();
+    // Standing still, nothing changes before the fire's next step.
+    if (!key) machine_.IdleUntil(state_.fire_due_s);
   }
 }
 

@@ -21,7 +21,8 @@ std::optional<platform::KeyPress> WaitOnMenuLine(platform::Machine& machine, flo
     } else if (now > deadline || wrapped) {
       return std::nullopt;
     }
-    machine.Idle();
+    // Nothing moves on the line before the deadline, or midnight first.
+    machine.IdleUntil(deadline);
   }
 }
 

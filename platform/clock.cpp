@@ -1,5 +1,6 @@
 #include "platform/clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -12,6 +13,20 @@ float TickTime(double seconds_since_midnight) {
   constexpr double kHair = 1e-6;
   const double ticks = std::floor(seconds_since_midnight * kTicksPerSecond + kHair);
   return static_cast<float>(ticks / kTicksPerSecond);
+}
+
+std::optional<double> SecondsUntilReading(double now_s, float due_s) {
+  const double gap_s = ClockGap(now_s, static_cast<double>(due_s));
+  if (gap_s <= 0.0) return std::nullopt;
+  if (now_s + gap_s >= kSecondsPerDay) return kSecondsPerDay - now_s;
+  // The first tick whose reading, in the programs' single precision,
+  // reaches the moment: near noon a float keeps only 1/256 s, so a
+  // reading may lie a hair either side of its tick.
+  double tick = std::max(0.0, std::floor(static_cast<double>(due_s) * kTicksPerSecond) - 1);
+  while (static_cast<float>(tick / kTicksPerSecond) < due_s) ++tick;
+  const double until_s = std::min(tick / kTicksPerSecond, kSecondsPerDay) - now_s;
+  if (until_s <= 0.0) return std::nullopt;
+  return until_s;
 }
 
 int DaysInMonth(int month, int year) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <concepts>
+#include <optional>
 
 namespace korindel::platform {
 
@@ -59,6 +60,12 @@ inline LaterMoment MomentAfter(float reading_s, float seconds) {
 inline bool PassedMidnight(float previous_s, float now_s) {
   return now_s < previous_s;
 }
+
+// Seconds from a precise clock reading until the programs' clock reads
+// due_s or more (the tick that reaches it), or until midnight if that
+// comes first (a loop that polls the clock sees the wrap); nothing when
+// the clock reads due_s already or it lies behind, the short way round.
+std::optional<double> SecondsUntilReading(double now_s, float due_s);
 
 // A day of the calendar, as the PC's date gives it. A virtual clock starts
 // on this day unless told another: a replay is dated the same on any host.

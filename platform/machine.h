@@ -27,6 +27,12 @@ class FrontEnd {
   // A pass of a loop that waits for a key and nothing else: the clock
   // does not matter to it, so a window need not wake at the timer's ticks.
   virtual void WaitForKey(Machine& machine) { Idle(machine); }
+  // A pass of a polling loop that reads the clock and has nothing to do
+  // before the clock reads due_s (a time of day as the programs read it),
+  // passes midnight, or a key comes. A window may sleep until then; a
+  // script's virtual clock moves on a tick, as for Idle, so a replay plays
+  // the same.
+  virtual void IdleUntil(Machine& machine, float /*due_s*/) { Idle(machine); }
   // A pass of a polling loop that only watches for a key and will have
   // nothing else to do for the next most_polls passes the PC would have
   // made (a blinking cursor's next turn). Gives how many of those passes
@@ -78,6 +84,8 @@ class Machine {
 
   // One pass of a waiting or polling loop.
   void Idle() { front_end_.Idle(*this); }
+  // A pass of a loop that watches the clock for due_s; see FrontEnd::IdleUntil.
+  void IdleUntil(float due_s) { front_end_.IdleUntil(*this, due_s); }
   // A pass of a loop that only watches for a key; see FrontEnd::PollPause.
   int PollPause(int most_polls) { return front_end_.PollPause(*this, most_polls); }
   // The keyboard without waiting: a key, or nothing.

@@ -341,6 +341,15 @@ void SdlFrontEnd::WaitForKey(Machine& machine) {
   parts_->Wait(machine, clock_, false);
 }
 
+void SdlFrontEnd::IdleUntil(Machine& machine, float due_s) {
+  const std::optional<double> until_s = SecondsUntilReading(clock_.Now(), due_s);
+  // A test's typist is asked for keys only when the program polls: it is
+  // polled at the timer's ticks, as the PC's loop went round, so that it
+  // acts when a child could, not only when the loop's moment comes.
+  if (!until_s || parts_->keys_wanted) return Idle(machine);
+  parts_->Wait(machine, clock_, false, *until_s * 1000.0 + 1.0);
+}
+
 int SdlFrontEnd::PollPause(Machine& machine, int most_polls) {
   // The PC polled at its own pace: sleep for the polls asked for, or until
   // a key, and count them.

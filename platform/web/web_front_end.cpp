@@ -166,6 +166,16 @@ struct WebFrontEnd::Parts {
     return static_cast<int>(std::ceil(std::clamp(wait_ms, 0.0, kLongestWait_ms)));
   }
 
+  // One pass of a waiting loop: the picture and the sound brought up to
+  // date, a wait of at most longest_ms that a key ends, the held keys repeated.
+  void Pass(Machine& machine, const Clock& clock, bool for_key_alone, double longest_ms) {
+    Refresh(machine, clock.Now());
+    const auto longest = static_cast<int>(std::ceil(std::clamp(longest_ms, 0.0, kLongestWait_ms)));
+    Wait(std::min(WaitMs(machine, clock.Now(), for_key_alone), longest));
+    Repeat(machine);
+    Refresh(machine, clock.Now());
+  }
+
   void Wait(int ms) {
     korindel_wait(ms);
     last_wait_ms = korindel_page_now_ms();
@@ -183,32 +193,24 @@ WebFrontEnd::WebFrontEnd() : parts_(std::make_unique<Parts>()) {}
 WebFrontEnd::~WebFrontEnd() = default;
 
 void WebFrontEnd::Idle(Machine& machine) {
-  Parts& parts = *parts_;
-  parts.Refresh(machine, clock_.Now());
-  parts.Wait(parts.WaitMs(machine, clock_.Now(), false));
-  parts.Repeat(machine);
-  parts.Refresh(machine, clock_.Now());
+  parts_->Pass(machine, clock_, false, kLongestWait_ms);
 }
 
 void WebFrontEnd::WaitForKey(Machine& machine) {
-  Parts& parts = *parts_;
-  parts.Refresh(machine, clock_.Now());
-  parts.Wait(parts.WaitMs(machine, clock_.Now(), true));
-  parts.Repeat(machine);
-  parts.Refresh(machine, clock_.Now());
+  parts_->Pass(machine, clock_, true, kLongestWait_ms);
+}
+
+void WebFrontEnd::IdleUntil(Machine& machine, float due_s) {
+  const std::optional<double> until_s = SecondsUntilReading(clock_.Now(), due_s);
+  if (!until_s) return Idle(machine);
+  parts_->Pass(machine, clock_, true, *until_s * 1000.0 + 1.0);
 }
 
 int WebFrontEnd::PollPause(Machine& machine, int most_polls) {
   // The PC polled at its own pace: sleep for the polls asked for, or until
   // a key, and count them, so the answer line blinks as it did.
-  Parts& parts = *parts_;
   const double start_ms = korindel_page_now_ms();
-  parts.Refresh(machine, clock_.Now());
-  const double pause_ms = most_polls * 1000.0 / kPcPollsPerSecond;
-  parts.Wait(
-      std::min(parts.WaitMs(machine, clock_.Now(), true), static_cast<int>(std::ceil(pause_ms))));
-  parts.Repeat(machine);
-  parts.Refresh(machine, clock_.Now());
+  parts_->Pass(machine, clock_, true, most_polls * 1000.0 / kPcPollsPerSecond);
   return PcPollsIn((korindel_page_now_ms() - start_ms) / 1000.0, most_polls);
 }
 

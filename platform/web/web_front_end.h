@@ -32,6 +32,7 @@ class WebFrontEnd final : public FrontEnd {
   const Clock& clock() const override { return clock_; }
   void Idle(Machine& machine) override;
   void WaitForKey(Machine& machine) override;
+  void IdleUntil(Machine& machine, float due_s) override;
   int PollPause(Machine& machine, int most_polls) override;
   void KeyQueueEmpty(Machine& machine) override;
 

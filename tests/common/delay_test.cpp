@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/sleeping_front_end.h"
 #include "tests/support/test_machine.h"
 
 namespace korindel::common {
@@ -29,6 +30,20 @@ TEST_P(Delay, WaitsUntilTheClockReachesTheTarget) {
   // to a tick early; and it ends on the first tick past it.
   EXPECT_GT(now, given.ends_at_s - kTick_s);
   EXPECT_LT(now, given.ends_at_s + 2 * kTick_s);
+}
+
+// A window sleeps through the delay instead of waking at every tick: it
+// ends at the same reading of the clock as the PC's wait, tick by tick,
+// after a pass, or two across midnight.
+TEST_P(Delay, ASleepingWindowEndsAtTheSameReadingInAPassOrTwo) {
+  const DelayCase& given = GetParam();
+  TestMachine ticking(given.start_s);
+  common::Delay(ticking.machine, given.delay_s);
+  testing::SleepingFrontEnd sleeping(given.start_s);
+  platform::Machine machine(sleeping);
+  common::Delay(machine, given.delay_s);
+  EXPECT_EQ(machine.Timer(), ticking.machine.Timer());
+  EXPECT_LE(sleeping.passes(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,11 +84,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, DelayEndingAtMidnight,
                                            LastTickCase{"PastTheLastTick", 86399.0, 1.0f}),
                          [](const auto& case_info) { return std::string(case_info.param.name); });
 
+TEST_P(DelayEndingAtMidnight, ASleepingWindowWakesAtMidnight) {
+  testing::SleepingFrontEnd sleeping(GetParam().start_s);
+  platform::Machine machine(sleeping);
+  common::Delay(machine, GetParam().delay_s);
+  EXPECT_LT(sleeping.virtual_clock().Now(), 2 * kTick_s);
+  EXPECT_EQ(sleeping.passes(), 1);
+}
+
 TEST(DelayLongerThanADay, EndsAtTheNextMidnightInsteadOfHanging) {
   TestMachine test(86000.0);
   test.front_end.set_idle_limit(20000);
   common::Delay(test.machine, 200000.0f);
   EXPECT_LT(test.machine.precise_time(), 2 * kTick_s);
+  // A window sleeps to that midnight, never past it.
+  testing::SleepingFrontEnd sleeping(86000.0);
+  platform::Machine machine(sleeping);
+  common::Delay(machine, 200000.0f);
+  EXPECT_LT(sleeping.virtual_clock().Now(), 2 * kTick_s);
 }
 
 }  // namespace

@@ -1,14 +1,21 @@
 // The fire and the walls: what stops the footprints, what a flame does at
 // the one point that feels it, the extinguisher's charges, and the fire's
-// clock across midnight.
+// clock across midnight, and a window that sleeps between its steps.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "common/chapter_run.h"
+#include "common/program.h"
+#include "common/program_services.h"
+#include "episode1/chapter_one.h"
+#include "episode1/cottage_game.h"
 #include "episode1/fire_clock.h"
 #include "platform/screen_text.h"
+#include "state/handoff_block.h"
 #include "tests/episode1/cottage_harness.h"
+#include "tests/support/sleeping_front_end.h"
 
 namespace korindel::episode1 {
 namespace {
@@ -141,6 +148,51 @@ TEST(FireClock, TheDueMomentWrapsAtMidnightInsteadOfFallingBehind) {
                             ClockCase{2.0f, 86398.0f, true}}) {
     EXPECT_EQ(ClockIsPast(c.now_s, c.due_s), c.past) << c.now_s << " " << c.due_s;
   }
+}
+
+}  // namespace
+}  // namespace korindel::episode1
+
+namespace korindel::episode1 {
+namespace {
+
+// The cottage entered at the front door on a front end of its own: the
+// fire spreads while the player stands still.
+struct StillCottage {
+  explicit StillCottage(bool sleeps) : front_end(10 * 3600.0, sleeps) {
+    handoff.Write(state::handoff_byte::kDispatch, '1');
+    player.name = "Champion";
+    player.champion = true;
+    game.PlaceItems();
+    game.PrepareCottage();
+    game.EnterCottage();
+    game.state().exhaustion_shown = true;  // no message comes between the steps
+  }
+
+  testing::SleepingFrontEnd front_end;
+  platform::Machine machine{front_end};
+  state::HandoffBlock handoff;
+  common::ProgramContext context{machine, handoff, "."};
+  common::ProgramServices services{context};
+  common::ChapterRun run{services, ChapterOne::kSettings};
+  common::ChapterPlayer player;
+  CottageGame game{run, machine, services.routines(), services.text(), player, {25, 12, 1990}};
+};
+
+// Standing still, a window sleeps from one fire step to the next instead of
+// waking at every tick, and the fire spreads on the screen as at the PC's pace.
+TEST(FireClock, AWindowSleepsFromOneFireStepToTheNext) {
+  constexpr double kStanding_s = 10.5;  // three steps, five seconds apart at level 1
+  StillCottage ticking(false), sleeping(true);
+  for (StillCottage* cottage : {&ticking, &sleeping}) {
+    cottage->front_end.stop_after(kStanding_s);
+    EXPECT_THROW(cottage->game.Explore(), testing::TimeIsUp);
+  }
+  EXPECT_EQ(sleeping.machine.video().bytes(), ticking.machine.video().bytes());
+  EXPECT_EQ(sleeping.game.state().fire_due_s, ticking.game.state().fire_due_s);
+  EXPECT_GT(ticking.front_end.passes(), 180);  // 18.2 a second
+  // A sleep to each step, and a tick where the clock reads the very moment.
+  EXPECT_LE(sleeping.front_end.passes(), 8);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/headless/headless_front_end.h"
 #include "platform/machine.h"
+#include "tests/support/sleeping_front_end.h"
 
 namespace korindel::episode3 {
 namespace {
@@ -41,6 +42,21 @@ TEST_P(MenuStepTime, APlaceStaysForItsStepOfTime) {
   platform::Machine machine(front_end);
   EXPECT_FALSE(WaitOnMenuLine(machine, c.step_s).has_value());
   EXPECT_NEAR(static_cast<double>(front_end.ticks()) * kTick_s, c.expected_s, kTick_s / 2);
+}
+
+// A window sleeps through the step: it ends at the same reading of the
+// clock as the PC's polling, tick by tick, after a pass, or two across
+// midnight.
+TEST_P(MenuStepTime, ASleepingWindowEndsAtTheSameReadingInAPassOrTwo) {
+  const StepCase& c = GetParam();
+  platform::HeadlessFrontEnd ticking(c.start_s);
+  platform::Machine ticking_machine(ticking);
+  EXPECT_FALSE(WaitOnMenuLine(ticking_machine, c.step_s).has_value());
+  testing::SleepingFrontEnd sleeping(c.start_s);
+  platform::Machine machine(sleeping);
+  EXPECT_FALSE(WaitOnMenuLine(machine, c.step_s).has_value());
+  EXPECT_EQ(machine.Timer(), ticking_machine.Timer());
+  EXPECT_LE(sleeping.passes(), 2);
 }
 
 // The clock counts whole ticks: a step ends at the first tick past it.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <optional>
 #include <utility>
 
 #include "platform/random.h"
@@ -86,6 +87,51 @@ TEST(ClockMidnight, AMomentBeyondTheDayComesAfterMidnight) {
   EXPECT_FLOAT_EQ(after.at_s, 1.5f);
   EXPECT_TRUE(PassedMidnight(86399.9f, 0.0f));
   EXPECT_FALSE(PassedMidnight(100.0f, 100.0f));
+}
+
+// How long a window may sleep before a loop's moment: to the first tick
+// whose reading reaches it, never past midnight.
+struct UntilCase {
+  double now_s;
+  float due_s;
+  std::optional<double> until_s;
+};
+
+TEST(ClockMidnight, AWindowSleepsToTheTickThatReachesTheMoment) {
+  for (const UntilCase& c : {
+           // 43201 s is 786258.2 ticks: the 786259th tick reaches it.
+           UntilCase{43200.0, 43201.0f, 786259 / kTicksPerSecond - 43200.0},
+           // A moment on a tick: that tick (3 ticks after midnight).
+           UntilCase{0.0, static_cast<float>(3 / kTicksPerSecond), 3 / kTicksPerSecond},
+           // Past midnight: the wrap comes first, and a loop must see it.
+           UntilCase{86399.5, 1.5f, 0.5},
+           // Between the day's last tick and 86400: woken at midnight.
+           UntilCase{86399.0, 86399.99f, 1.0},
+           // Now, or behind: nothing to sleep for.
+           UntilCase{43200.0, 43200.0f, std::nullopt},
+           UntilCase{43200.0, 43199.0f, std::nullopt},
+           UntilCase{5.0, 86390.0f, std::nullopt},
+       }) {
+    const std::optional<double> until_s = SecondsUntilReading(c.now_s, c.due_s);
+    ASSERT_EQ(until_s.has_value(), c.until_s.has_value()) << c.now_s << " " << c.due_s;
+    if (until_s) {
+      EXPECT_NEAR(*until_s, *c.until_s, 1e-9) << c.now_s << " " << c.due_s;
+    }
+  }
+}
+
+// A moment the programs read off the clock (a tick's reading in single
+// precision, or such a reading plus whole seconds) is reached at that very
+// tick, whichever way the float rounded it.
+TEST(ClockMidnight, AMomentReadOffTheClockIsReachedAtItsOwnTick) {
+  const double now_s = 43200.0;
+  for (int tick = 786241; tick <= 786290; ++tick) {
+    const float reading = TickTime((tick + 0.5) / kTicksPerSecond);
+    const std::optional<double> until_s = SecondsUntilReading(now_s, reading);
+    ASSERT_TRUE(until_s.has_value()) << tick;
+    EXPECT_NEAR(*until_s, tick / kTicksPerSecond - now_s, 1e-9) << tick;
+    EXPECT_GE(TickTime(now_s + *until_s + 1e-4), reading) << tick;
+  }
 }
 
 TEST(ClockVirtual, StartsWhereToldAndMovesOnlyWhenAdvanced) {
