@@ -77,6 +77,7 @@ SdlWindow::SdlWindow(const char* title, int scale, bool fullscreen) : scale_(sca
     SDL_FreeSurface(surface);
   }
   if (SDL_GetWindowSurface(window_.get()) == nullptr) throw SdlError("cannot draw in the window");
+  quick_update_ = std::make_unique<X11QuickUpdate>(window_.get());
 }
 
 void SdlWindow::Show(const ScreenImage& picture) {
@@ -134,7 +135,7 @@ void SdlWindow::ShowSpans(SDL_Surface& surface, const ScreenImage& picture, cons
   SDL_Rect changed{left, top, right - left, bottom - top};
   SDL_Rect visible{0, 0, surface.w, surface.h};
   SDL_Rect update{};
-  if (SDL_IntersectRect(&changed, &visible, &update)) {
+  if (SDL_IntersectRect(&changed, &visible, &update) && !quick_update_->Send(surface, update)) {
     SDL_UpdateWindowSurfaceRects(window_.get(), &update, 1);
   }
 }

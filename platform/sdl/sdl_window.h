@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <memory>
+
 #include "platform/screen_image.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/x11_quick_update.h"
 #include "platform/shared/picture_layout.h"
 
 namespace korindel::platform::sdl {
@@ -36,6 +39,8 @@ class SdlWindow {
 
   int scale_;
   WindowHandle window_;
+  // Parts of the window go to an X display without waiting for its answer.
+  std::unique_ptr<X11QuickUpdate> quick_update_;
   ScreenImage shown_;
   PixelRect shown_place_;
   bool whole_ = true;

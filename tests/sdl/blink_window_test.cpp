@@ -1,5 +1,6 @@
 // A blink or a cursor turn in a real window: only the cells it touches are
-// drawn again, and the window must still show the whole screen as it is.
+// drawn again and sent to the display, and the window must still show the
+// whole screen as it is.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "platform/sdl/sdl_front_end.h"
 #include "platform/shared/display_picture.h"
 #include "tests/driver/scratch_directory.h"
+#include "tests/sdl/display_pixels.h"
 #include "tests/sdl/sdl_events.h"
 #include "tests/sdl/test_window_place.h"
 
@@ -40,6 +42,7 @@ TEST(BlinkWindow, EveryTurnOfTheBlinkAndTheCursorLeavesTheWholeScreenAsItShouldL
   std::set<int> moments_seen;  // blink lit × 2 + cursor lit
   int captures = 0;
   int unlike_any_moment = 0;
+  long unlike_the_display = 0;
   driver::WindowRunPlace place = testing::TestWindowPlace("korindel-play");
   place.window_opened = [&](platform::sdl::WindowFrontEnd& front_end) {
     front_end.set_keys_wanted([&](platform::Machine& machine) {
@@ -55,6 +58,8 @@ TEST(BlinkWindow, EveryTurnOfTheBlinkAndTheCursorLeavesTheWholeScreenAsItShouldL
         if (expected.rgb == shown.rgb) matched = moment;
       }
       if (matched < 0) ++unlike_any_moment;
+      // The cells went to the display without waiting for its answer: all arrive.
+      unlike_the_display += testing::PixelsTheDisplayShowsOtherwise().value_or(-1);
       moments_seen.insert(matched);
       if (captures == 40) {
         testing::PushQuit();
@@ -70,6 +75,7 @@ TEST(BlinkWindow, EveryTurnOfTheBlinkAndTheCursorLeavesTheWholeScreenAsItShouldL
       << err;
   EXPECT_EQ(captures, 40);
   EXPECT_EQ(unlike_any_moment, 0);
+  EXPECT_EQ(unlike_the_display, 0);
   // A second of captures sees the blink and the cursor both lit and dark.
   EXPECT_EQ(moments_seen, (std::set<int>{0, 1, 2, 3}));
 }
