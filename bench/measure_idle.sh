@@ -9,7 +9,7 @@
 # SDL_QueueAudio be called. Wake-ups are
 # context switches: a redraw costs two, one of them the display's reply.
 # ONLY=episode4 measures one program; SHOTS=DIR keeps each scene's window.
-# Needs Xvfb and xdotool. Build without the sanitizers:
+# Needs Xvfb and xdotool (tools/setup-debian --bench). Build without the sanitizers:
 #   cmake -S . -B build-rel -DKORINDEL_SANITIZE=OFF && cmake --build build-rel -j4
 #   bench/measure_idle.sh build-rel/bin
 set -euo pipefail
@@ -20,7 +20,10 @@ settle_s=${SETTLE_SECONDS:-25}
 # A chapter's opening pages each wait for Return once their tunes are over.
 page_s=${PAGE_SECONDS:-12}
 for tool in xvfb-run xdotool; do
-  command -v "$tool" >/dev/null || { echo "measure_idle: $tool is missing" >&2; exit 2; }
+  command -v "$tool" >/dev/null || {
+    echo "measure_idle: $tool is missing (tools/setup-debian --bench installs it)" >&2
+    exit 2
+  }
 done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

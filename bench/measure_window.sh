@@ -4,7 +4,7 @@
 # reports the CPU it used meanwhile, its resident memory, the time to the
 # first picture, and the time from typed keys to the changed picture; then
 # signs a player in and reports the CPU of the chapter that follows.
-# Needs Xvfb and xdotool (apt-get install xvfb xdotool). Build without the
+# Needs Xvfb and xdotool (tools/setup-debian --bench). Build without the
 # sanitizers for figures a player would see:
 #   cmake -S . -B build -DKORINDEL_SANITIZE=OFF && cmake --build build
 #   bench/measure_window.sh build/bin/korindel-play
@@ -12,7 +12,10 @@ set -euo pipefail
 play=$(realpath "${1:-build/bin/korindel-play}")
 wait_s=${WAIT_SECONDS:-10}
 for tool in xvfb-run xdotool; do
-  command -v "$tool" >/dev/null || { echo "measure_window: $tool is missing" >&2; exit 2; }
+  command -v "$tool" >/dev/null || {
+    echo "measure_window: $tool is missing (tools/setup-debian --bench installs it)" >&2
+    exit 2
+  }
 done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
