@@ -20,7 +20,9 @@ build_speed() {
   local source=$1 binary=$2
   cmake -S "$source" -B "$binary" -DCMAKE_BUILD_TYPE=Release -DKORINDEL_SANITIZE=OFF \
     "${launcher[@]}" >/dev/null
-  cmake --build "$binary" -j"$jobs" --target korindel-chapter-speed >/dev/null
+  # The compiler's notes go to a log, shown only when the build fails.
+  cmake --build "$binary" -j"$jobs" --target korindel-chapter-speed >"$binary/speed-build.log" 2>&1 ||
+    { cat "$binary/speed-build.log" >&2; exit 1; }
 }
 
 build_speed "$here" "$build"
