@@ -6,8 +6,8 @@
 # which writes what it plays to a file) and without one; beside them the
 # same for `sleep`, the floor. While nothing sounds the disk device's file
 # must not grow: a device left open plays silence into it; nor may
-# SDL_QueueAudio be called. Wake-ups are
-# context switches: a redraw costs two, one of them the display's reply.
+# SDL_QueueAudio be called. Wake-ups are the
+# context switches of all the program's threads.
 # ONLY=episode4 measures one program; SHOTS=DIR keeps each scene's window.
 # Needs Xvfb and xdotool (tools/setup-debian --bench). Build without the sanitizers:
 #   cmake -S . -B build-rel -DKORINDEL_SANITIZE=OFF && cmake --build build-rel -j4

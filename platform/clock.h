@@ -61,6 +61,11 @@ inline bool PassedMidnight(float previous_s, float now_s) {
   return now_s < previous_s;
 }
 
+// Seconds from a precise clock reading to the timer's next tick.
+inline double SecondsToNextTick(double clock_s) {
+  return (std::floor(clock_s * kTicksPerSecond) + 1) / kTicksPerSecond - clock_s;
+}
+
 // Seconds from a precise clock reading until the programs' clock reads
 // due_s or more (the tick that reaches it), or until midnight if that
 // comes first (a loop that polls the clock sees the wrap); nothing when

@@ -47,4 +47,12 @@ void Speaker::WaitUntilQuiet(Machine& machine) {
   WaitUntilHeard(machine);
 }
 
+std::optional<double> Speaker::SecondsToNextToneEdge(double clock_s) const {
+  const std::vector<ToneSegment> tones = SegmentsBetween(clock_s, clock_s + 1.0);
+  if (tones.empty()) return std::nullopt;
+  const ToneSegment& next = tones.front();
+  const double edge_s = next.start_s > clock_s ? next.start_s : next.start_s + next.duration_s;
+  return edge_s - clock_s;
+}
+
 }  // namespace korindel::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,10 @@ class Speaker {
   std::vector<ToneSegment> SegmentsBetween(double from_s, double to_s) const {
     return schedule_.SegmentsBetween(from_s, to_s);
   }
+  // Seconds from clock_s to the next start or end of a tone within a
+  // second: a tune in the foreground goes on when its note has sounded, so
+  // a front end that sleeps wakes then.
+  std::optional<double> SecondsToNextToneEdge(double clock_s) const;
 
   const PlayState& play_state() const { return play_state_; }
 

@@ -251,10 +251,7 @@ struct SdlFrontEnd::Parts {
   // tone, and, for a loop that reads the clock, the PC's next timer tick.
   int WaitMs(const Machine& machine, double clock_s, bool clock_matters, double longest_ms) {
     double wait_ms = longest_ms;
-    if (clock_matters) {
-      const double next_tick_s = (std::floor(clock_s * kTicksPerSecond) + 1) / kTicksPerSecond;
-      wait_ms = (next_tick_s - clock_s) * 1000.0 + 1.0;
-    }
+    if (clock_matters) wait_ms = SecondsToNextTick(clock_s) * 1000.0 + 1.0;
     const double now_ms = NowMs();
     const VideoMemory& video = machine.video();
     const bool cursor_matters = !video.graphics() && video.cursor().visible;
@@ -269,13 +266,8 @@ struct SdlFrontEnd::Parts {
     }
     // The next line of the screen goes to the voice when it is done with this one.
     if (narrator && narrator->waiting() > 0) wait_ms = std::min(wait_ms, kFeedVoice_ms);
-    // A tune in the foreground goes on when its note has sounded: wake then.
-    const std::vector<ToneSegment> tones =
-        machine.speaker().SegmentsBetween(clock_s, clock_s + 1.0);
-    if (!tones.empty()) {
-      const ToneSegment& next = tones.front();
-      const double edge_s = next.start_s > clock_s ? next.start_s : next.start_s + next.duration_s;
-      wait_ms = std::min(wait_ms, (edge_s - clock_s) * 1000.0 + 0.5);
+    if (const auto edge_s = machine.speaker().SecondsToNextToneEdge(clock_s)) {
+      wait_ms = std::min(wait_ms, *edge_s * 1000.0 + 0.5);
     }
     return static_cast<int>(std::ceil(std::clamp(wait_ms, 0.0, kLongestWait_ms)));
   }

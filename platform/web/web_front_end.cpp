@@ -144,8 +144,7 @@ struct WebFrontEnd::Parts {
   // tone (a tune in the foreground goes on when its note has sounded).
   // A wait for a key alone needs no timer tick.
   int WaitMs(const Machine& machine, double clock_s, bool for_key_alone) const {
-    const double next_tick_s = (std::floor(clock_s * kTicksPerSecond) + 1) / kTicksPerSecond;
-    double wait_ms = for_key_alone ? kLongestWait_ms : (next_tick_s - clock_s) * 1000.0 + 1.0;
+    double wait_ms = for_key_alone ? kLongestWait_ms : SecondsToNextTick(clock_s) * 1000.0 + 1.0;
     const double now_ms = korindel_page_now_ms();
     wait_ms = std::min(wait_ms, picture.NextTurn_ms(machine, now_ms) - now_ms + 1.0);
     if (const auto repeat_ms = typematic.next_due_ms()) {
@@ -156,12 +155,8 @@ struct WebFrontEnd::Parts {
     }
     // The next line of the screen goes to the voice when it is done with this one.
     if (narrator.waiting() > 0) wait_ms = std::min(wait_ms, kFeedVoice_ms);
-    const std::vector<ToneSegment> tones =
-        machine.speaker().SegmentsBetween(clock_s, clock_s + 1.0);
-    if (!tones.empty()) {
-      const ToneSegment& next = tones.front();
-      const double edge_s = next.start_s > clock_s ? next.start_s : next.start_s + next.duration_s;
-      wait_ms = std::min(wait_ms, (edge_s - clock_s) * 1000.0 + 0.5);
+    if (const auto edge_s = machine.speaker().SecondsToNextToneEdge(clock_s)) {
+      wait_ms = std::min(wait_ms, *edge_s * 1000.0 + 0.5);
     }
     return static_cast<int>(std::ceil(std::clamp(wait_ms, 0.0, kLongestWait_ms)));
   }
