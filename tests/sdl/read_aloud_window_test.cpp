@@ -145,7 +145,9 @@ TEST_F(ReadAloudWindow, ChapterThreesBriefingIsHeardPageByPage) {
         screen_shown = screen;
         shown = Clock::now();
       }
-      if (std::chrono::duration<double>(Clock::now() - *shown).count() < 2.5) return;
+      // Three seconds a screen: the menu's voice starts only once the page's
+      // has stopped, and a loaded machine may take most of a second for it.
+      if (std::chrono::duration<double>(Clock::now() - *shown).count() < 3.0) return;
       heard_by_screen.push_back(VoicedSeconds(Played(sound_file)));
       shown = Clock::now() + std::chrono::hours(1);  // once per screen
       if (menu) {
