@@ -10,8 +10,8 @@
 #include "common/program.h"
 #include "episode1/chapter_one.h"
 #include "episode1/cottage_game.h"
-#include "platform/headless/headless_front_end.h"
-#include "platform/machine.h"
+#include "frontends/headless/headless_front_end.h"
+#include "machine/machine.h"
 #include "state/handoff_block.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "episode2/letter_from_the_past.h"
 #include "episode2/tile_board.h"
-#include "platform/random.h"
-#include "platform/video_memory.h"
+#include "machine/random.h"
+#include "machine/video_memory.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "driver/script_runner.h"
 #include "episode3/chapter_three.h"
 #include "episode3/london_screen.h"
-#include "platform/machine.h"
+#include "machine/machine.h"
 
 namespace {
 

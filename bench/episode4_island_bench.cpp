@@ -8,8 +8,8 @@
 #include "episode4/helicopter_island.h"
 #include "episode4/island_checks.h"
 #include "episode4/search_chart.h"
-#include "platform/clock.h"
-#include "platform/machine.h"
+#include "machine/clock.h"
+#include "machine/machine.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Drawing speed of the virtual PC's graphics screen.
 #include <benchmark/benchmark.h>
 
-#include "platform/draw_macro.h"
-#include "platform/graphics.h"
-#include "platform/video_memory.h"
+#include "machine/draw_macro.h"
+#include "machine/graphics.h"
+#include "machine/video_memory.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 // page to the name prompt, the main thread's busy time while the game
 // waits at the prompt and in chapter three's menu, the time from a key to
 // the changed picture, and the size of the wasm and the JS, gzipped.
-// Needs tests/web's node modules (npm ci in tests/web):
+// Needs tests/frontends/web's node modules (npm ci in tests/frontends/web):
 //   node bench/measure_page.mjs [build-web/site]
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 import {
   serveSite, newProfile, removeProfile, launchBrowser, waitForScreen,
-} from '../tests/web/browser.mjs';
+} from '../tests/frontends/web/browser.mjs';
 
 const siteDirectory = path.resolve(process.argv[2] || 'build-web/site');
 const waitSeconds = Number(process.env.WAIT_SECONDS || 10);

@@ -5,9 +5,9 @@
 #include <array>
 #include <string_view>
 
-#include "platform/headless/headless_front_end.h"
-#include "platform/machine.h"
-#include "platform/music/play_macro.h"
+#include "frontends/headless/headless_front_end.h"
+#include "machine/machine.h"
+#include "machine/music/play_macro.h"
 
 namespace {
 

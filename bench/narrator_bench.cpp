@@ -9,11 +9,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/espeak/espeak_voice.h"
-#include "platform/headless/headless_front_end.h"
-#include "platform/machine.h"
-#include "platform/shared/narrator.h"
-#include "platform/text_output.h"
+#include "frontends/headless/headless_front_end.h"
+#include "machine/machine.h"
+#include "machine/text_output.h"
+#include "speech/espeak/espeak_voice.h"
+#include "speech/narrator.h"
 
 namespace korindel::platform {
 namespace {

@@ -1,8 +1,8 @@
 // Speed of the screen toolkit's windows on the virtual PC.
 #include <benchmark/benchmark.h>
 
-#include "platform/machine.h"
-#include "platform/toolkit/screen_toolkit.h"
+#include "machine/machine.h"
+#include "toolkit/screen_toolkit.h"
 
 namespace {
 

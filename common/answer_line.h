@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/machine.h"
-#include "platform/text_output.h"
+#include "machine/machine.h"
+#include "machine/text_output.h"
 
 namespace korindel::common {
 

@@ -5,7 +5,7 @@
 
 #include "common/capital_bytes.h"
 #include "common/exits.h"
-#include "platform/keyboard.h"
+#include "machine/keyboard.h"
 #include "state/handoff_bytes.h"
 #include "state/handoff_numbers.h"
 #include "state/player_file.h"

@@ -1,7 +1,7 @@
 #include "common/delay.h"
 
-#include "platform/clock.h"
-#include "platform/machine.h"
+#include "machine/clock.h"
+#include "machine/machine.h"
 
 namespace korindel::common {
 

@@ -1,8 +1,8 @@
 #include "common/error_trap.h"
 
 #include "common/exits.h"
-#include "platform/keyboard.h"
-#include "platform/video_memory.h"
+#include "machine/keyboard.h"
+#include "machine/video_memory.h"
 
 namespace korindel::common {
 namespace {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "common/utility_routines.h"
-#include "platform/machine.h"
+#include "machine/machine.h"
 #include "state/disk.h"
 #include "state/handoff_block.h"
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/machine.h"
+#include "machine/machine.h"
 #include "state/disk.h"
 #include "state/handoff_block.h"
 

@@ -4,9 +4,9 @@
 
 #include "common/program.h"
 #include "common/utility_routines.h"
-#include "platform/text_output.h"
-#include "platform/toolkit/screen_toolkit.h"
+#include "machine/text_output.h"
 #include "state/disk.h"
+#include "toolkit/screen_toolkit.h"
 
 namespace korindel::common {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "common/delay.h"
-#include "platform/machine.h"
-#include "platform/toolkit/screen_toolkit.h"
+#include "machine/machine.h"
 #include "state/handoff_block.h"
+#include "toolkit/screen_toolkit.h"
 
 namespace korindel::common {
 namespace {

@@ -6,12 +6,12 @@
 #include <cstring>
 #include <sstream>
 
-#include "platform/case_blind_entry.h"
-#include "platform/letter_case.h"
-#include "platform/regular_file.h"
-#include "platform/toolkit/help_file.h"
+#include "machine/letter_case.h"
 #include "state/disk.h"
+#include "state/files/case_blind_entry.h"
+#include "state/files/regular_file.h"
 #include "state/folder_files.h"
+#include "toolkit/help_file.h"
 
 namespace korindel::driver {
 namespace fs = std::filesystem;

@@ -7,8 +7,8 @@
 #include "driver/already_open_screen.h"
 #include "driver/data_directory.h"
 #include "driver/whole_number.h"
-#include "platform/regular_file.h"
 #include "state/data_folder_lock.h"
+#include "state/files/regular_file.h"
 
 namespace korindel::driver {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/code_page_437.h"
+#include "machine/code_page_437.h"
 #include "state/player_file.h"
 
 namespace korindel::driver {

@@ -1,6 +1,6 @@
 #include "driver/run_programs.h"
 
-#include "platform/stop_running.h"
+#include "machine/stop_running.h"
 
 namespace korindel::driver {
 

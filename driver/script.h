@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/keyboard.h"
+#include "machine/keyboard.h"
 
 namespace korindel::driver {
 

@@ -6,10 +6,10 @@
 
 #include "driver/png_file.h"
 #include "driver/script_runner.h"
-#include "platform/code_page_437.h"
-#include "platform/screen_image.h"
-#include "platform/screen_text.h"
-#include "platform/stop_running.h"
+#include "machine/code_page_437.h"
+#include "machine/screen_image.h"
+#include "machine/screen_text.h"
+#include "machine/stop_running.h"
 
 namespace korindel::driver {
 namespace {

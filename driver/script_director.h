@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "driver/script.h"
-#include "platform/headless/headless_front_end.h"
+#include "frontends/headless/headless_front_end.h"
 #include "state/handoff_block.h"
 
 namespace korindel::driver {

@@ -5,10 +5,10 @@
 #include "driver/prepare_handoff.h"
 #include "driver/run_programs.h"
 #include "driver/script_director.h"
-#include "platform/headless/headless_front_end.h"
-#include "platform/machine.h"
-#include "platform/screen_text.h"
-#include "platform/shared/narrator.h"
+#include "frontends/headless/headless_front_end.h"
+#include "machine/machine.h"
+#include "machine/screen_text.h"
+#include "speech/narrator.h"
 
 namespace korindel::driver {
 namespace {

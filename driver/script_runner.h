@@ -8,7 +8,7 @@
 
 #include "driver/program_registry.h"
 #include "driver/script.h"
-#include "platform/clock.h"
+#include "machine/clock.h"
 #include "state/disk.h"
 #include "state/handoff_block.h"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/code_page_437.h"
-#include "platform/typed_keys.h"
+#include "machine/code_page_437.h"
+#include "machine/typed_keys.h"
 
 namespace korindel::driver {
 namespace {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/clock.h"
-#include "platform/keyboard.h"
+#include "machine/clock.h"
+#include "machine/keyboard.h"
 
 namespace korindel::driver {
 

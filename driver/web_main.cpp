@@ -1,6 +1,6 @@
 // The game in a web page: the whole chain of programs in one page, the
 // player file and the hand-off block kept in the browser's storage. The
-// page (platform/web/page/) has loaded the kept files into /korindel and
+// page (frontends/web/page/) has loaded the kept files into /korindel and
 // holds the one sitting before this starts.
 #include <emscripten/emscripten.h>
 
@@ -15,10 +15,10 @@
 #include "driver/kept_files.h"
 #include "driver/prepare_handoff.h"
 #include "driver/run_programs.h"
-#include "platform/regular_file.h"
-#include "platform/screen_text.h"
-#include "platform/web/page_calls.h"
-#include "platform/web/web_front_end.h"
+#include "frontends/web/page_calls.h"
+#include "frontends/web/web_front_end.h"
+#include "machine/screen_text.h"
+#include "state/files/regular_file.h"
 #include "state/player_file.h"
 #include "state/player_file_check.h"
 #include "state/player_record.h"

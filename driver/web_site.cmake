@@ -9,7 +9,7 @@ add_library(korindel_web_chain STATIC run_programs.cpp program_registry.cpp prep
 target_include_directories(korindel_web_chain PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(korindel_web_chain PUBLIC korindel_launcher korindel_episode1
                       korindel_episode2 korindel_episode3 korindel_episode4 korindel_ending korindel_common
-                      korindel_platform korindel_state PRIVATE korindel_warnings)
+                      korindel_toolkit korindel_state PRIVATE korindel_warnings)
 
 add_executable(korindel-web web_main.cpp)
 set_target_properties(korindel-web PROPERTIES OUTPUT_NAME korindel SUFFIX .js

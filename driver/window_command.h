@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/sdl/window_options.h"
+#include "frontends/sdl/window_options.h"
 
 namespace korindel::driver {
 

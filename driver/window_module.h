@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/sdl/window_front_end.h"
+#include "frontends/sdl/window_front_end.h"
 
 namespace korindel::driver {
 

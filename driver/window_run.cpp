@@ -12,8 +12,8 @@
 #include "driver/run_programs.h"
 #include "driver/sitting_recorder.h"
 #include "driver/window_module.h"
-#include "platform/machine.h"
-#include "platform/stop_running.h"
+#include "machine/machine.h"
+#include "machine/stop_running.h"
 #include "state/handoff_block.h"
 
 namespace korindel::driver {

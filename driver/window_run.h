@@ -11,7 +11,7 @@
 #include "driver/program_registry.h"
 #include "driver/script_runner.h"
 #include "driver/window_command.h"
-#include "platform/sdl/window_front_end.h"
+#include "frontends/sdl/window_front_end.h"
 
 namespace korindel::driver {
 

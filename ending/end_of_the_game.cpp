@@ -6,7 +6,7 @@
 #include "common/exits.h"
 #include "ending/final_score.h"
 #include "launcher/age_and_level.h"
-#include "platform/keyboard.h"
+#include "machine/keyboard.h"
 #include "state/handoff_bytes.h"
 
 namespace korindel::ending {

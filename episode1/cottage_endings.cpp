@@ -7,7 +7,7 @@
 #include "episode1/cottage_game.h"
 #include "episode1/cottage_tunes.h"
 #include "episode1/story_texts.h"
-#include "platform/letter_case.h"
+#include "machine/letter_case.h"
 
 namespace korindel::episode1 {
 namespace {

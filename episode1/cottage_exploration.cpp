@@ -11,7 +11,7 @@
 #include "episode1/floor_plans.h"
 #include "episode1/hiding_places.h"
 #include "episode1/story_texts.h"
-#include "platform/keyboard.h"
+#include "machine/keyboard.h"
 
 namespace korindel::episode1 {
 namespace {

@@ -12,8 +12,8 @@
 #include "episode1/cottage_tunes.h"
 #include "episode1/diary_text.h"
 #include "episode1/footprints.h"
-#include "platform/keyboard.h"
-#include "platform/text_output.h"
+#include "machine/keyboard.h"
+#include "machine/text_output.h"
 
 namespace korindel::episode1 {
 

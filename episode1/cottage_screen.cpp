@@ -3,7 +3,7 @@
 #include <string>
 
 #include "episode1/cottage_colours.h"
-#include "platform/draw_macro.h"
+#include "machine/draw_macro.h"
 
 namespace korindel::episode1 {
 namespace {

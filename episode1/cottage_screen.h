@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "episode1/plan_drawings.h"
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 
 namespace korindel::episode1 {
 

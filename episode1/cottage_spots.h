@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 
 namespace korindel::episode1 {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 
 namespace korindel::episode1 {
 

@@ -10,7 +10,7 @@
 #include "episode1/cottage_tunes.h"
 #include "episode1/diary_pages.h"
 #include "episode1/story_texts.h"
-#include "platform/random.h"
+#include "machine/random.h"
 
 namespace korindel::episode1 {
 namespace {

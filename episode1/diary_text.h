@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/clock.h"
+#include "machine/clock.h"
 
 namespace korindel::episode1 {
 

@@ -1,6 +1,6 @@
 #include "episode1/fire_clock.h"
 
-#include "platform/clock.h"
+#include "machine/clock.h"
 
 namespace korindel::episode1 {
 

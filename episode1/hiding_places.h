@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "episode1/cottage_state.h"
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 
 namespace korindel::episode1 {
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 
 namespace korindel::episode1 {
 

@@ -10,8 +10,8 @@
 #include "episode2/board_geometry.h"
 #include "episode2/chapter_tunes.h"
 #include "episode2/tile_board.h"
-#include "platform/machine.h"
-#include "platform/text_output.h"
+#include "machine/machine.h"
+#include "machine/text_output.h"
 
 namespace korindel::episode2 {
 

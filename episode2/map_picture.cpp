@@ -1,6 +1,6 @@
 #include "episode2/map_picture.h"
 
-#include "platform/draw_macro.h"
+#include "machine/draw_macro.h"
 
 namespace korindel::episode2 {
 namespace {

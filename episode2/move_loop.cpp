@@ -5,7 +5,7 @@
 #include "episode2/chapter_texts.h"
 #include "episode2/letter_from_the_past.h"
 #include "episode2/screen_buffers.h"
-#include "platform/letter_case.h"
+#include "machine/letter_case.h"
 
 namespace korindel::episode2 {
 namespace {

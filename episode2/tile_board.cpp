@@ -1,7 +1,7 @@
 #include "episode2/tile_board.h"
 
 #include "episode2/board_glyphs.h"
-#include "platform/draw_macro.h"
+#include "machine/draw_macro.h"
 
 namespace korindel::episode2 {
 namespace {

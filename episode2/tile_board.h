@@ -1,8 +1,8 @@
 #pragma once
 
 #include "episode2/board_geometry.h"
-#include "platform/graphics.h"
-#include "platform/random.h"
+#include "machine/graphics.h"
+#include "machine/random.h"
 
 namespace korindel::episode2 {
 

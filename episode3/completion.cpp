@@ -4,7 +4,7 @@
 #include "episode3/london.h"
 #include "episode3/london_tunes.h"
 #include "episode3/money_text.h"
-#include "platform/keyboard.h"
+#include "machine/keyboard.h"
 #include "state/handoff_bytes.h"
 
 namespace korindel::episode3 {

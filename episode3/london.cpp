@@ -3,7 +3,7 @@
 #include "common/exits.h"
 #include "episode3/menu_wait.h"
 #include "episode3/place_table.h"
-#include "platform/keyboard.h"
+#include "machine/keyboard.h"
 
 namespace korindel::episode3 {
 namespace {

@@ -8,9 +8,9 @@
 #include "common/utility_routines.h"
 #include "episode3/london_state.h"
 #include "episode3/visit_step.h"
-#include "platform/machine.h"
-#include "platform/text_output.h"
-#include "platform/toolkit/screen_toolkit.h"
+#include "machine/machine.h"
+#include "machine/text_output.h"
+#include "toolkit/screen_toolkit.h"
 
 namespace korindel::episode3 {
 

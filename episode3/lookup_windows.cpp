@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "episode3/lookup_documents.h"
-#include "platform/keyboard.h"
+#include "machine/keyboard.h"
 
 namespace korindel::episode3 {
 namespace {

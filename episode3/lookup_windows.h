@@ -5,7 +5,7 @@
 
 #include "common/utility_routines.h"
 #include "episode3/london_state.h"
-#include "platform/machine.h"
+#include "machine/machine.h"
 
 namespace korindel::episode3 {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/keyboard.h"
+#include "machine/keyboard.h"
 
 namespace korindel::platform {
 class Machine;

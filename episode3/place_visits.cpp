@@ -6,7 +6,7 @@
 #include "episode3/london_tunes.h"
 #include "episode3/place_table.h"
 #include "episode3/place_texts.h"
-#include "platform/keyboard.h"
+#include "machine/keyboard.h"
 #include "state/handoff_bytes.h"
 
 namespace korindel::episode3 {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/draw_macro.h"
+#include "machine/draw_macro.h"
 
 namespace korindel::episode4 {
 namespace {

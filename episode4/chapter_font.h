@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 
 namespace korindel::episode4 {
 

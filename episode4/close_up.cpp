@@ -5,7 +5,7 @@
 #include "episode4/chapter_font.h"
 #include "episode4/compass.h"
 #include "episode4/island_checks.h"
-#include "platform/draw_macro.h"
+#include "machine/draw_macro.h"
 
 namespace korindel::episode4 {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "episode4/island_candidate.h"
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 
 namespace korindel::episode4 {
 

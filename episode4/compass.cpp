@@ -3,7 +3,7 @@
 #include <array>
 
 #include "episode4/chapter_font.h"
-#include "platform/draw_macro.h"
+#include "machine/draw_macro.h"
 
 namespace korindel::episode4 {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 
 namespace korindel::episode4 {
 

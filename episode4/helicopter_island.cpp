@@ -2,7 +2,7 @@
 
 #include "episode4/chapter_font.h"
 #include "episode4/close_up.h"
-#include "platform/draw_macro.h"
+#include "machine/draw_macro.h"
 
 namespace korindel::episode4 {
 namespace {

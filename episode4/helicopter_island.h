@@ -3,8 +3,8 @@
 #include <cstddef>
 
 #include "episode4/island_candidate.h"
-#include "platform/graphics.h"
-#include "platform/random.h"
+#include "machine/graphics.h"
+#include "machine/random.h"
 
 namespace korindel::episode4 {
 

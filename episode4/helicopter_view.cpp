@@ -9,7 +9,7 @@
 #include "episode4/island_search.h"
 #include "episode4/screen_buffers.h"
 #include "episode4/search_chart.h"
-#include "platform/letter_case.h"
+#include "machine/letter_case.h"
 
 namespace korindel::episode4 {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "episode4/island_candidate.h"
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 
 namespace korindel::episode4 {
 

@@ -1,7 +1,7 @@
 #include "episode4/island_search.h"
 
 #include "common/exits.h"
-#include "platform/random.h"
+#include "machine/random.h"
 
 namespace korindel::episode4 {
 

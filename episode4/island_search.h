@@ -11,8 +11,8 @@
 #include "episode4/island_candidate.h"
 #include "episode4/island_checks.h"
 #include "episode4/screen_buffers.h"
-#include "platform/machine.h"
-#include "platform/text_output.h"
+#include "machine/machine.h"
+#include "machine/text_output.h"
 
 namespace korindel::episode4 {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "platform/graphics.h"
-#include "platform/text_output.h"
+#include "machine/graphics.h"
+#include "machine/text_output.h"
 
 namespace korindel::episode4 {
 

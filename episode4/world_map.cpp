@@ -1,6 +1,6 @@
 #include "episode4/world_map.h"
 
-#include "platform/draw_macro.h"
+#include "machine/draw_macro.h"
 
 namespace korindel::episode4 {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/graphics.h"
+#include "machine/graphics.h"
 
 namespace korindel::episode4 {
 

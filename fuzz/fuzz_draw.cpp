@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "fuzz/fuzz_support.h"
-#include "platform/draw_macro.h"
+#include "machine/draw_macro.h"
 
 namespace korindel::fuzz {
 namespace {

@@ -13,9 +13,9 @@
 #include <string>
 
 #include "fuzz/fuzz_support.h"
-#include "platform/screen_text.h"
-#include "platform/toolkit/help_file.h"
-#include "platform/toolkit/screen_toolkit.h"
+#include "machine/screen_text.h"
+#include "toolkit/help_file.h"
+#include "toolkit/screen_toolkit.h"
 
 namespace korindel::fuzz {
 namespace {

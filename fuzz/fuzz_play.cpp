@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
-#include "platform/music/play_macro.h"
+#include "machine/music/play_macro.h"
 
 namespace korindel::fuzz {
 namespace {

@@ -18,9 +18,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/keyboard.h"
-#include "platform/machine.h"
+#include "machine/clock.h"
+#include "machine/keyboard.h"
+#include "machine/machine.h"
 
 namespace korindel::fuzz {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "launcher/field_keys.h"
-#include "platform/machine.h"
-#include "platform/text_output.h"
+#include "machine/machine.h"
+#include "machine/text_output.h"
 
 namespace korindel::launcher {
 

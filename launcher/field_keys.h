@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/keyboard.h"
+#include "machine/keyboard.h"
 
 namespace korindel::launcher {
 

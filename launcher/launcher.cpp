@@ -7,7 +7,7 @@
 #include "common/tune.h"
 #include "launcher/age_and_level.h"
 #include "launcher/greeting_tune.h"
-#include "platform/letter_case.h"
+#include "machine/letter_case.h"
 #include "state/handoff_bytes.h"
 #include "state/handoff_numbers.h"
 

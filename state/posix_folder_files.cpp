@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/regular_file.h"
 #include "state/disk.h"
+#include "state/files/regular_file.h"
 #include "state/folder_files.h"
 #include "state/private_file_mode.h"
 

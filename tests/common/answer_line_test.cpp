@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/screen_text.h"
-#include "platform/text_output.h"
+#include "machine/screen_text.h"
+#include "machine/text_output.h"
 #include "tests/support/test_machine.h"
 
 namespace korindel::common {

@@ -10,7 +10,7 @@
 
 #include "common/exits.h"
 #include "common/program.h"
-#include "platform/screen_text.h"
+#include "machine/screen_text.h"
 #include "state/player_file.h"
 #include "tests/support/each_chapter.h"
 #include "tests/support/memory_disk.h"

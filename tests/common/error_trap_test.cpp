@@ -7,8 +7,8 @@
 
 #include "common/exits.h"
 #include "common/program.h"
-#include "platform/screen_text.h"
-#include "platform/toolkit/screen_toolkit.h"
+#include "machine/screen_text.h"
+#include "toolkit/screen_toolkit.h"
 
 namespace korindel::common {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/pc_polls.h"
+#include "machine/pc_polls.h"
 
 namespace korindel::common {
 namespace {

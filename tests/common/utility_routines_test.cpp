@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "platform/code_page_437.h"
-#include "platform/toolkit/screen_toolkit.h"
+#include "machine/code_page_437.h"
 #include "state/handoff_block.h"
 #include "tests/support/test_machine.h"
+#include "toolkit/screen_toolkit.h"
 
 namespace korindel::common {
 namespace {

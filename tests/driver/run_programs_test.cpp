@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/headless/headless_front_end.h"
-#include "platform/stop_running.h"
+#include "frontends/headless/headless_front_end.h"
+#include "machine/stop_running.h"
 #include "tests/driver/tiny_programs.h"
 
 namespace korindel::driver {

@@ -1,8 +1,8 @@
-#include "platform/screen_image.h"
+#include "machine/screen_image.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/font.h"
+#include "machine/font.h"
 
 namespace korindel::platform {
 namespace {

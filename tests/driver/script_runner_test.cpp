@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "driver/prepare_handoff.h"
-#include "platform/random.h"
-#include "platform/screen_image.h"
+#include "machine/random.h"
+#include "machine/screen_image.h"
 #include "tests/driver/scratch_directory.h"
 #include "tests/driver/tiny_programs.h"
 

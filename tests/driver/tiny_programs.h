@@ -9,8 +9,8 @@
 
 #include "common/program.h"
 #include "driver/program_registry.h"
-#include "platform/clock.h"
-#include "platform/machine.h"
+#include "machine/clock.h"
+#include "machine/machine.h"
 
 namespace korindel::driver::tiny {
 

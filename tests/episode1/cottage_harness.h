@@ -19,7 +19,7 @@
 #include "common/chapter_run.h"
 #include "common/exits.h"
 #include "episode1/cottage_game.h"
-#include "platform/screen_text.h"
+#include "machine/screen_text.h"
 #include "state/handoff_block.h"
 #include "tests/support/each_chapter.h"
 #include "tests/support/memory_disk.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "episode1/chapter_one.h"
-#include "platform/clock.h"
+#include "machine/clock.h"
 #include "state/player_file.h"
 #include "tests/episode1/cottage_harness.h"
 #include "tests/support/memory_disk.h"

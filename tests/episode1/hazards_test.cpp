@@ -12,7 +12,7 @@
 #include "episode1/chapter_one.h"
 #include "episode1/cottage_game.h"
 #include "episode1/fire_clock.h"
-#include "platform/screen_text.h"
+#include "machine/screen_text.h"
 #include "state/handoff_block.h"
 #include "tests/episode1/cottage_harness.h"
 #include "tests/support/sleeping_front_end.h"

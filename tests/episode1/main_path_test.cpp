@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "episode1/chapter_one.h"
-#include "platform/screen_text.h"
+#include "machine/screen_text.h"
 #include "state/player_file.h"
 #include "tests/episode1/cottage_harness.h"
 #include "tests/support/scenario.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "episode2/letter_from_the_past.h"
-#include "platform/random.h"
-#include "platform/video_memory.h"
+#include "machine/random.h"
+#include "machine/video_memory.h"
 
 namespace korindel::episode2 {
 namespace {

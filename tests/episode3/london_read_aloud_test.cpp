@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
+#include "machine/clock.h"
 #include "tests/episode3/london_scenario.h"
 #include "tests/support/in_order.h"
 

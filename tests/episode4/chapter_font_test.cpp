@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/draw_macro.h"
+#include "machine/draw_macro.h"
 #include "tests/support/test_machine.h"
 
 namespace korindel::episode4 {

@@ -10,7 +10,7 @@
 #include "episode4/island_candidate.h"
 #include "episode4/search_chart.h"
 #include "episode4/world_map.h"
-#include "platform/draw_macro.h"
+#include "machine/draw_macro.h"
 #include "tests/support/test_machine.h"
 #include "tools/tables/game_tables.h"
 

@@ -8,7 +8,7 @@
 #include "episode4/island_candidate.h"
 #include "episode4/island_checks.h"
 #include "episode4/search_chart.h"
-#include "platform/draw_macro.h"
+#include "machine/draw_macro.h"
 #include "tests/support/test_machine.h"
 
 namespace korindel::episode4 {

@@ -1,4 +1,4 @@
-#include "platform/toolkit/help_file.h"
+#include "toolkit/help_file.h"
 
 #include <gtest/gtest.h>
 

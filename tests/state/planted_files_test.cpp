@@ -12,11 +12,11 @@
 #include <functional>
 #include <string>
 
-#include "platform/toolkit/help_file.h"
 #include "state/disk.h"
 #include "state/handoff_block.h"
 #include "state/player_file.h"
 #include "tests/support/temporary_directory.h"
+#include "toolkit/help_file.h"
 
 namespace korindel::state {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "platform/clock.h"
-#include "platform/machine.h"
+#include "machine/clock.h"
+#include "machine/machine.h"
 
 namespace korindel::testing {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/clock.h"
-#include "platform/headless/headless_front_end.h"
-#include "platform/keyboard.h"
-#include "platform/machine.h"
-#include "platform/screen_text.h"
+#include "frontends/headless/headless_front_end.h"
+#include "machine/clock.h"
+#include "machine/keyboard.h"
+#include "machine/machine.h"
+#include "machine/screen_text.h"
 
 namespace korindel::testing {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/code_page_437.h"
+#include "machine/code_page_437.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
 
   std::ofstream out(out_path);
   out << "// Generated at build time from " << font_path << "; do not edit.\n"
-      << "#include \"platform/font.h\"\n\n"
+      << "#include \"machine/font.h\"\n\n"
       << "namespace korindel::platform {\n\n"
       << "const Font " << name << " = {" << height << ", {{\n";
   for (int code = 0; code < 256; ++code) {

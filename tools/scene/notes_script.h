@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless/headless_front_end.h"
-#include "platform/machine.h"
-#include "platform/music/play_macro.h"
+#include "frontends/headless/headless_front_end.h"
+#include "machine/machine.h"
+#include "machine/music/play_macro.h"
 
 namespace korindel::scene {
 

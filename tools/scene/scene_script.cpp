@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/draw_macro.h"
+#include "machine/draw_macro.h"
 #include "tools/scene/statement_reader.h"
 
 namespace korindel::scene {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/graphics.h"
-#include "platform/video_memory.h"
+#include "machine/graphics.h"
+#include "machine/video_memory.h"
 
 namespace korindel::scene {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/graphics.h"
-#include "platform/letter_case.h"
+#include "machine/graphics.h"
+#include "machine/letter_case.h"
 
 namespace korindel::scene {
 

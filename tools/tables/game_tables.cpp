@@ -17,9 +17,9 @@
 #include "episode4/island_candidate.h"
 #include "episode4/search_chart.h"
 #include "episode4/world_map.h"
+#include "frontends/headless/headless_front_end.h"
 #include "launcher/greeting_tune.h"
-#include "platform/headless/headless_front_end.h"
-#include "platform/text_output.h"
+#include "machine/text_output.h"
 #include "tools/scene/notes_script.h"
 #include "tools/scene/scene_script.h"
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "frontends/common/picture_layout.h"
+#include "frontends/sdl/sdl_handles.h"
+#include "frontends/sdl/x11_quick_update.h"
+#include "machine/screen_image.h"
+
+namespace korindel::platform::sdl {
+
+// The player's window: shows a screen picture scaled without blur, 4:3 or
+// at a whole scale, and goes full screen and back. It draws into the
+// window's own pixels and sends the display only the part of the picture
+// that changed, so a blinking cursor costs one cell, not a frame.
+class SdlWindow {
+ public:
+  // Throws std::runtime_error when no window can be opened.
+  SdlWindow(const char* title, int scale, bool fullscreen);
+
+  void Show(const ScreenImage& picture);
+  // The same picture but for the rectangle given (in its pixels): only that
+  // part is compared with nothing, copied and sent.
+  void ShowPart(const ScreenImage& picture, const PixelRect& changed);
+  // The window was resized or uncovered: the next Show draws it all.
+  void Invalidate() { whole_ = true; }
+  // The window's pixels where the picture lies, as the display has them.
+  ScreenImage ReadBack();
+  void ToggleFullscreen();
+
+ private:
+  void ShowArea(SDL_Surface& surface, const ScreenImage& picture, const PixelRect& place,
+                int first_row, int end_row, int first_column, int end_column);
+  void ShowSpans(SDL_Surface& surface, const ScreenImage& picture, const PixelRect& place,
+                 int first_row, int end_row, int first_column, int end_column);
+  void ShowWithBlit(SDL_Surface& surface, const ScreenImage& picture, const PixelRect& place);
+
+  int scale_;
+  WindowHandle window_;
+  // Parts of the window go to an X display without waiting for its answer.
+  std::unique_ptr<X11QuickUpdate> quick_update_;
+  ScreenImage shown_;
+  PixelRect shown_place_;
+  bool whole_ = true;
+};
+
+}  // namespace korindel::platform::sdl

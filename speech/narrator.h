@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "machine/video_memory.h"
+#include "speech/speech_engine.h"
+
+namespace korindel::platform {
+
+// Reads the screen aloud for a child who cannot read it yet. Each time the
+// program waits for a key, and when a screen has stood still a moment
+// (a title shown for a while), what is new on the screen since the last look
+// is said, row by row from the top, rewritten for the ear. A row that
+// changes by itself (a moving menu line) is said once per change, as the
+// place it names without its number, and a newer version of it replaces
+// one still waiting to be said. A key stops
+// the voice at once. The narrator only looks: it changes nothing the
+// program sees and never makes the program wait.
+class Narrator {
+ public:
+  // The screen as code page 437 text, one string a row from the top.
+  using ScreenRows = std::vector<std::string>;
+
+  explicit Narrator(SpeechEngine& engine, bool on = false) : engine_(engine), on_(on) {}
+
+  bool on() const { return on_; }
+  // Turned on, it reads the whole screen at the next look; turned off, it
+  // falls silent.
+  void SetOn(bool on);
+  void Toggle() { SetOn(!on_); }
+
+  // The program waits for a key (a blocking read or a poll of an empty queue).
+  void KeyWanted(const VideoMemory& video);
+  void KeyWanted(const ScreenRows& rows);
+  // A pass of waiting at the given clock (seconds): a screen that has not
+  // changed for kStill_s is looked at, keys wanted or not.
+  void Waiting(const VideoMemory& video, double clock_s);
+  static constexpr double kStill_s = 1.0;
+  // A key went to the program: the voice stops.
+  void KeyPressed();
+  // Says the screen again from the top.
+  void Repeat(const VideoMemory& video);
+  void Repeat(const ScreenRows& rows);
+  // Hands the next waiting line to the voice when it has finished the last.
+  void Pump();
+  // Lines still to be handed to the voice.
+  std::size_t waiting() const { return waiting_.size(); }
+
+  static ScreenRows RowsOf(const VideoMemory& video);
+
+ private:
+  struct Line {
+    int row = 0;
+    std::string text;
+  };
+  void Queue(int row, std::string text);
+
+  SpeechEngine& engine_;
+  bool on_;
+  bool read_all_next_ = true;
+  std::uint64_t looked_at_generation_ = ~std::uint64_t{0};
+  std::uint64_t watched_generation_ = ~std::uint64_t{0};
+  double changed_at_s_ = 0.0;
+  std::vector<std::vector<std::string>> heard_;  // the readable pieces of each row at the last look
+  // Rows that changed between two looks with no key pressed: moving by themselves.
+  std::vector<bool> moving_;
+  bool key_since_look_ = true;
+  std::deque<Line> waiting_;
+};
+
+}  // namespace korindel::platform

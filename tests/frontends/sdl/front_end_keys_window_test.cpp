@@ -1,0 +1,108 @@
+// The window's keyboard as the program sees it: SDL's events in, the PC's
+// key queue out.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "frontends/common/typematic.h"
+#include "frontends/sdl/sdl_front_end.h"
+#include "machine/machine.h"
+#include "machine/stop_running.h"
+#include "tests/frontends/sdl/sdl_events.h"
+#include "toolkit/screen_toolkit.h"
+
+namespace korindel::platform::sdl {
+namespace {
+
+void PushKeyEvent(Uint32 type, SDL_Keycode keycode, SDL_Scancode scancode, Uint16 modifiers = 0,
+                  Uint8 repeat = 0) {
+  SDL_Event event{};
+  event.type = type;
+  event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  event.key.repeat = repeat;
+  event.key.keysym.sym = keycode;
+  event.key.keysym.scancode = scancode;
+  event.key.keysym.mod = modifiers;
+  SDL_PushEvent(&event);
+}
+
+using ::korindel::testing::PushText;
+
+class WindowKeys : public ::testing::Test {
+ protected:
+  explicit WindowKeys(WindowOptions options = {.scale = 1})
+      : front_end("Korindel", options, [](std::string_view) {}) {}
+
+  std::vector<KeyPress> Typed() {
+    front_end.Idle(machine);
+    std::vector<KeyPress> keys;
+    while (const auto key = machine.keys().Pop()) keys.push_back(*key);
+    return keys;
+  }
+
+  SdlFrontEnd front_end;
+  Machine machine{front_end};
+};
+
+TEST_F(WindowKeys, TheHostsOwnRepeatIsDroppedWithItsText) {
+  PushKeyEvent(SDL_KEYDOWN, SDLK_a, SDL_SCANCODE_A);
+  PushText("a");
+  PushKeyEvent(SDL_KEYDOWN, SDLK_a, SDL_SCANCODE_A, 0, 1);
+  PushText("a");
+  PushKeyEvent(SDL_KEYDOWN, SDLK_UP, SDL_SCANCODE_UP, 0, 1);
+  PushKeyEvent(SDL_KEYUP, SDLK_a, SDL_SCANCODE_A);
+  PushText("b");
+  EXPECT_EQ(Typed(), (std::vector<KeyPress>{{30, 'a'}, {48, 'b'}}));
+}
+
+TEST_F(WindowKeys, FullScreenAndMuteKeysAreTheWindowsNotTheGames) {
+  PushKeyEvent(SDL_KEYDOWN, SDLK_F12, SDL_SCANCODE_F12);
+  PushKeyEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT);
+  PushKeyEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT);
+  PushKeyEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN);
+  EXPECT_EQ(Typed(), (std::vector<KeyPress>{{28, 13}}));
+}
+
+TEST_F(WindowKeys, AHeldKeyRepeatsAtThePcsPaceUntilLetGo) {
+  PushKeyEvent(SDL_KEYDOWN, SDLK_DOWN, SDL_SCANCODE_DOWN);
+  std::vector<KeyPress> keys;
+  const Uint32 start_ms = SDL_GetTicks();
+  while (SDL_GetTicks() - start_ms < Typematic::kDelay_ms + 3 * Typematic::kPeriod_ms) {
+    for (const KeyPress key : Typed()) keys.push_back(key);
+  }
+  const double held_ms = SDL_GetTicks() - start_ms;
+  // The press and at least one repeat; never more than the pace allows,
+  // however busy the machine (a late repeat is not made up).
+  EXPECT_GE(keys.size(), 2u);
+  EXPECT_LE(static_cast<double>(keys.size()),
+            2 + (held_ms - Typematic::kDelay_ms) / Typematic::kPeriod_ms);
+  for (const KeyPress key : keys) EXPECT_EQ(key, (KeyPress{80, 0}));
+  PushKeyEvent(SDL_KEYUP, SDLK_DOWN, SDL_SCANCODE_DOWN);
+  Typed();
+  SDL_Delay(static_cast<Uint32>(2 * Typematic::kPeriod_ms));
+  EXPECT_TRUE(Typed().empty());
+}
+
+TEST_F(WindowKeys, TheQueueHoldsFifteenKeysAsThePcsDid) {
+  PushText("abcdefghijklmnopqrst");
+  EXPECT_EQ(Typed().size(), KeyQueue::kCapacity);
+}
+
+TEST_F(WindowKeys, ClosingTheWindowStopsTheRunAtTheNextWait) {
+  testing::PushQuit();
+  EXPECT_THROW(front_end.Idle(machine), StopRunning);
+}
+
+class MonochromeWindow : public WindowKeys {
+ protected:
+  MonochromeWindow() : WindowKeys({.scale = 1, .monochrome = true}) {}
+};
+
+TEST_F(MonochromeWindow, GivesTheToolkitItsMonochromeColours) {
+  EXPECT_TRUE(machine.monochrome_display());
+  EXPECT_TRUE(ScreenToolkit(machine, ".").monochrome());
+}
+
+}  // namespace
+}  // namespace korindel::platform::sdl

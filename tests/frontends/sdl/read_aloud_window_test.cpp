@@ -1,0 +1,174 @@
+// The screens read aloud in a real window, heard through SDL's disk sound
+// driver: what the card played is a file of samples.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "driver/window_run.h"
+#include "episode3/chapter_three.h"
+#include "frontends/sdl/sdl_front_end.h"
+#include "launcher/launcher.h"
+#include "machine/screen_text.h"
+#include "state/handoff_block.h"
+#include "state/player_record.h"
+#include "tests/driver/scratch_directory.h"
+#include "tests/frontends/sdl/sdl_events.h"
+#include "tests/frontends/sdl/test_window_place.h"
+#include "tests/support/chapter_settings.h"
+#include "tests/support/player_store.h"
+
+namespace korindel {
+namespace {
+
+using ::korindel::testing::PushKey;
+using ::korindel::testing::PushQuit;
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// The card's samples (16-bit, mono, 44100 a second) as the disk driver wrote them.
+std::vector<std::int16_t> Played(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+  std::vector<std::int16_t> samples(bytes.size() / 2);
+  if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+  return samples;
+}
+
+// Seconds of the samples that are not silence.
+double VoicedSeconds(const std::vector<std::int16_t>& samples) {
+  const auto voiced = std::count_if(samples.begin(), samples.end(),
+                                    [](std::int16_t s) { return std::abs(s) > 50; });
+  return static_cast<double>(voiced) / 44100.0;
+}
+
+class ReadAloudWindow : public ::testing::Test {
+ protected:
+  ReadAloudWindow() {
+    registry.Add(common::kDispatchLauncher, [] { return std::make_unique<launcher::Launcher>(); });
+    const char* const driver = SDL_getenv("SDL_AUDIODRIVER");
+    kept_driver = driver != nullptr ? driver : "";
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", sound_file.c_str(), 1);
+  }
+  ~ReadAloudWindow() override { ::setenv("SDL_AUDIODRIVER", kept_driver.c_str(), 1); }
+
+  // The launcher in a window with the options given, until the name field
+  // has been shown for the seconds given; at `key_after_s` a key is typed.
+  void PlayAtTheNameField(std::vector<std::string_view> args, double seconds,
+                          double key_after_s = -1.0, SDL_Keycode key = SDLK_LEFT,
+                          SDL_Scancode scan = SDL_SCANCODE_LEFT) {
+    const std::string data = dir.path().string();
+    driver::WindowRunPlace place = testing::TestWindowPlace("korindel-play");
+    std::optional<Clock::time_point> shown;
+    bool typed = false;
+    place.window_opened = [&](platform::sdl::WindowFrontEnd& front_end) {
+      front_end.set_keys_wanted([&](platform::Machine& machine) {
+        if (!platform::ScreenShows(machine.video(), "Please type in your Name")) return;
+        if (!shown) shown = Clock::now();
+        const double waited_s = std::chrono::duration<double>(Clock::now() - *shown).count();
+        if (key_after_s >= 0 && waited_s >= key_after_s && !typed) {
+          PushKey(key, scan);
+          typed = true;
+        }
+        if (waited_s >= seconds) PushQuit();
+      });
+    };
+    const driver::RunOutput output{[](std::string_view) {},
+                                   [this](std::string_view text) { err += text; }};
+    args.insert(args.end(), {"--dir", data, "--scale", "1"});
+    driver::RunWindowGame(args, registry, place, output);
+  }
+
+  driver::tiny::ScratchDirectory dir;
+  fs::path sound_file = dir.path() / "card.raw";
+  driver::ProgramRegistry registry;
+  std::string kept_driver;
+  std::string err;
+};
+
+TEST_F(ReadAloudWindow, TheNameFieldIsSpokenIntoTheSoundCard) {
+  PlayAtTheNameField({"--read-aloud"}, 4.0);
+  EXPECT_EQ(err.find("no voice"), std::string::npos) << err;
+  // "Please type in your Name" and the Help line: seconds of speech.
+  EXPECT_GT(VoicedSeconds(Played(sound_file)), 1.5) << err;
+}
+
+TEST_F(ReadAloudWindow, AKeyStopsTheVoiceAndMuteOrOffIsSilent) {
+  // Left: a key the name field takes and shows nothing for.
+  PlayAtTheNameField({"--read-aloud"}, 4.0, 0.5);
+  const double stopped_s = VoicedSeconds(Played(sound_file));
+  EXPECT_GT(stopped_s, 0.1);
+  EXPECT_LT(stopped_s, 1.5) << "the rest of the screen is not said after the key";
+
+  for (const std::vector<std::string_view>& quiet :
+       {std::vector<std::string_view>{"--read-aloud", "--mute"}, std::vector<std::string_view>{}}) {
+    fs::remove(sound_file);
+    PlayAtTheNameField(quiet, 2.0);
+    EXPECT_EQ(VoicedSeconds(Played(sound_file)), 0.0);
+  }
+}
+
+TEST_F(ReadAloudWindow, F11TurnsItOnInTheWindow) {
+  PlayAtTheNameField({}, 4.0, 0.0, SDLK_F11, SDL_SCANCODE_F11);
+  EXPECT_GT(VoicedSeconds(Played(sound_file)), 1.5) << err;
+}
+
+// Chapter three's briefing in the window: each page is heard before the
+// child presses Enter, and then the menu line.
+TEST_F(ReadAloudWindow, ChapterThreesBriefingIsHeardPageByPage) {
+  registry.Add('3', [] { return std::make_unique<episode3::ChapterThree>(); });
+  testing::StorePlayers(dir.path(), {state::PlayerRecord::Fresh("Tom", 1, 9, 'M')});
+  state::HandoffBlock::Bytes block = testing::HandedOnBlock(1, 12000, 1);
+  block[state::handoff_byte::kDispatch - 1] = '3';
+  state::HandoffFile(dir.path() / "handoff.bin").Replace(block);
+
+  std::vector<double> heard_by_screen;  // seconds of voice on the card as each screen is left
+  std::optional<Clock::time_point> shown;
+  std::string screen_shown;
+  driver::WindowRunPlace place = testing::TestWindowPlace("episode3");
+  place.window_opened = [&](platform::sdl::WindowFrontEnd& front_end) {
+    front_end.set_keys_wanted([&](platform::Machine& machine) {
+      const bool page = platform::ScreenShows(machine.video(), "Press <RETURN> to continue");
+      const bool menu = platform::ScreenShows(machine.video(), "Cash Remaining");
+      if (!page && !menu) return;
+      const std::string screen = platform::ScreenRow(machine.video(), 10);
+      if (screen != screen_shown) {
+        screen_shown = screen;
+        shown = Clock::now();
+      }
+      // Three seconds a screen: the menu's voice starts only once the page's
+      // has stopped, and a loaded machine may take most of a second for it.
+      if (std::chrono::duration<double>(Clock::now() - *shown).count() < 3.0) return;
+      heard_by_screen.push_back(VoicedSeconds(Played(sound_file)));
+      shown = Clock::now() + std::chrono::hours(1);  // once per screen
+      if (menu) {
+        PushQuit();
+      } else {
+        PushKey(SDLK_RETURN, SDL_SCANCODE_RETURN);
+      }
+    });
+  };
+  const driver::RunOutput output{[](std::string_view) {},
+                                 [this](std::string_view text) { err += text; }};
+  const std::string data = dir.path().string();
+  driver::RunWindowProgram({"--dir", data, "--scale", "1", "--read-aloud"}, registry, '3', place,
+                           output);
+  ASSERT_EQ(heard_by_screen.size(), 3U) << err;
+  double before_s = 0.0;
+  for (const double heard_s : heard_by_screen) {
+    EXPECT_GT(heard_s - before_s, 1.5) << "two seconds and more of each screen said aloud";
+    before_s = heard_s;
+  }
+}
+
+}  // namespace
+}  // namespace korindel

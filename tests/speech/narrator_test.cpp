@@ -1,0 +1,177 @@
+#include "speech/narrator.h"
+
+#include <gtest/gtest.h>
+
+#include "frontends/headless/headless_front_end.h"
+#include "machine/code_page_437.h"
+#include "machine/machine.h"
+#include "machine/text_output.h"
+
+namespace korindel::platform {
+namespace {
+
+// A voice that notes what it is asked, and is busy until told it is done.
+class FakeVoice final : public SpeechEngine {
+ public:
+  void Say(std::string_view line) override {
+    heard.push_back("say " + std::string(line));
+    speaking = takes_time;
+  }
+  void Stop() override {
+    heard.push_back("stop");
+    speaking = false;
+  }
+  bool Speaking() const override { return speaking; }
+
+  std::vector<std::string> heard;
+  bool takes_time = false;
+  bool speaking = false;
+};
+
+Narrator::ScreenRows Screen(std::vector<std::string> rows) {
+  for (std::string& row : rows) row = Utf8ToCodePage437(row);
+  rows.resize(25);
+  return rows;
+}
+
+std::vector<std::string> Said(const FakeVoice& voice) {
+  std::vector<std::string> said;
+  for (const std::string& event : voice.heard) {
+    if (event.starts_with("say ")) said.push_back(event.substr(4));
+  }
+  return said;
+}
+
+TEST(Narrator, SaysTheScreenFromTheTopThenOnlyWhatIsNew) {
+  FakeVoice voice;
+  Narrator narrator(voice, true);
+  narrator.KeyWanted(Screen({"╔════════════╗", "║ KORINDEL   ║", "╚════════════╝", "",
+                             "Please type in your Name: ____"}));
+  EXPECT_EQ(Said(voice), (std::vector<std::string>{"KORINDEL", "Please type in your Name:"}));
+
+  voice.heard.clear();
+  narrator.KeyWanted(Screen({"╔════════════╗", "║ KORINDEL   ║", "╚════════════╝", "",
+                             "Please type in your Name: L___"}));
+  EXPECT_EQ(Said(voice), (std::vector<std::string>{"L"}));
+
+  voice.heard.clear();
+  narrator.KeyWanted(Screen({"╔════════════╗", "║ KORINDEL   ║", "╚════════════╝", "",
+                             "Please type in your Name: ____", "", "How old are you?"}));
+  EXPECT_EQ(Said(voice), (std::vector<std::string>{"How old are you?"}))
+      << "a rubbed-out letter says nothing";
+}
+
+TEST(Narrator, AWindowOverTheScreenIsReadWithoutWhatStaysAroundIt) {
+  FakeVoice voice;
+  Narrator narrator(voice, true);
+  narrator.KeyWanted(Screen({"Day 1    London    Cash £500"}));
+  voice.heard.clear();
+  narrator.KeyWanted(Screen({"Day 1 ┌──────────┐ Cash £500", "      │ Found it │"}));
+  EXPECT_EQ(Said(voice), (std::vector<std::string>{"Found it"}));
+}
+
+TEST(Narrator, AKeyStopsTheVoiceAndForgetsWhatWasStillToSay) {
+  FakeVoice voice;
+  voice.takes_time = true;
+  Narrator narrator(voice, true);
+  narrator.KeyWanted(Screen({"One", "Two", "Three"}));
+  EXPECT_EQ(voice.heard, (std::vector<std::string>{"say One"}));
+  voice.speaking = false;
+  narrator.Pump();
+  EXPECT_EQ(voice.heard, (std::vector<std::string>{"say One", "say Two"}));
+
+  narrator.KeyPressed();
+  voice.speaking = false;
+  narrator.Pump();
+  EXPECT_EQ(voice.heard, (std::vector<std::string>{"say One", "say Two", "stop"}));
+}
+
+TEST(Narrator, AMovingMenuLineIsSaidOncePerChangeNeverPiledUp) {
+  FakeVoice voice;
+  voice.takes_time = true;
+  Narrator narrator(voice, true);
+  narrator.KeyWanted(Screen({"Choose a place", "1. Tower of London"}));
+  // The menu moves on twice while the voice still reads the heading.
+  narrator.KeyWanted(Screen({"Choose a place", "2. British Museum"}));
+  narrator.KeyWanted(Screen({"Choose a place", "3. Big Ben"}));
+  narrator.KeyWanted(Screen({"Choose a place", "3. Big Ben"}));
+  voice.speaking = false;
+  narrator.Pump();
+  voice.speaking = false;
+  narrator.Pump();
+  EXPECT_EQ(Said(voice), (std::vector<std::string>{"Choose a place", "Big Ben"}))
+      << "a line that moves by itself names the place without its number";
+
+  // A voice that keeps up hears every stop of the menu, each once.
+  FakeVoice quick;
+  Narrator keeping_up(quick, true);
+  for (const char* place : {"1. Tower of London", "1. Tower of London", "2. British Museum"}) {
+    keeping_up.KeyWanted(Screen({"Choose a place", place}));
+  }
+  EXPECT_EQ(Said(quick),
+            (std::vector<std::string>{"Choose a place", "1. Tower of London", "British Museum"}));
+  // After a key the line is read as the screen shows it again.
+  keeping_up.KeyPressed();
+  keeping_up.KeyWanted(Screen({"Choose a place", "3. Big Ben"}));
+  EXPECT_EQ(Said(quick).back(), "3. Big Ben");
+}
+
+TEST(Narrator, RepeatSaysTheWholeScreenAgainAndOffIsSilent) {
+  FakeVoice voice;
+  Narrator narrator(voice, false);
+  const Narrator::ScreenRows screen = Screen({"Press <RETURN> to continue >"});
+  narrator.KeyWanted(screen);
+  narrator.Repeat(screen);
+  EXPECT_TRUE(voice.heard.empty()) << "off by default";
+
+  narrator.Toggle();
+  narrator.KeyWanted(screen);
+  narrator.KeyWanted(screen);
+  narrator.Repeat(screen);
+  EXPECT_EQ(Said(voice),
+            (std::vector<std::string>{"Press Return to continue", "Press Return to continue"}));
+  narrator.Toggle();
+  EXPECT_EQ(voice.heard.back(), "stop");
+}
+
+TEST(Narrator, ReadsTheTextOfAGraphicsScreen) {
+  HeadlessFrontEnd front_end;
+  Machine machine(front_end);
+  machine.video().SetMode(VideoMode::kGraphics320);
+  machine.graphics().Line({0, 0}, {319, 199}, 3);
+  TextOutput text(machine);
+  text.Locate(24, 2);
+  text.Print("E=Examine");
+  FakeVoice voice;
+  Narrator narrator(voice, true);
+  narrator.KeyWanted(machine.video());
+  narrator.KeyWanted(machine.video());
+  EXPECT_EQ(Said(voice), (std::vector<std::string>{"E, Examine"}));
+}
+
+TEST(Narrator, AScreenThatStandsStillIsReadWithoutAKeyWanted) {
+  HeadlessFrontEnd front_end;
+  Machine machine(front_end);
+  TextOutput text(machine);
+  text.Print("C H A P T E R    O N E");
+  FakeVoice voice;
+  Narrator narrator(voice, true);
+  double clock_s = 100.0;
+  for (; clock_s < 100.0 + Narrator::kStill_s - 0.1; clock_s += 0.05) {
+    narrator.Waiting(machine.video(), clock_s);
+  }
+  EXPECT_TRUE(voice.heard.empty()) << "not yet still long enough";
+  for (int pass = 0; pass < 10; ++pass, clock_s += 0.05) {
+    narrator.Waiting(machine.video(), clock_s);
+  }
+  EXPECT_EQ(Said(voice), (std::vector<std::string>{"CHAPTER, ONE"}));
+  // Changing every pass (an animation), nothing more is said.
+  for (int pass = 0; pass < 100; ++pass, clock_s += 0.05) {
+    text.Print("*");
+    narrator.Waiting(machine.video(), clock_s);
+  }
+  EXPECT_EQ(Said(voice).size(), 1U);
+}
+
+}  // namespace
+}  // namespace korindel::platform
