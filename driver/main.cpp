@@ -3,25 +3,43 @@
 // window, or headless under a script (--headless); --players shows a parent
 // every player of the player file.
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "driver/game_programs.h"
 #include "driver/headless_command.h"
+#include "driver/play_usage.h"
 #include "driver/players_view.h"
 #include "driver/standard_streams.h"
 #include "driver/window_run.h"
 
-int main(int argc, char** argv) {
-  const auto started = std::chrono::steady_clock::now();
-  const std::vector<std::string_view> args(argv + 1, argv + argc);
+namespace {
+
+// What went to stdout must have reached it: a parent's `--players > file`
+// on a full disk is told so, and the exit code says it failed.
+int WithStdoutWritten(int code) {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return code;
+  const int error = errno;
+  std::fprintf(stderr, "korindel-play: cannot write to the standard output: %s\n",
+               std::strerror(error));
+  return code == 0 ? 1 : code;
+}
+
+int Run(const std::vector<std::string_view>& args, std::chrono::steady_clock::time_point started) {
   const korindel::driver::RunOutput output = korindel::driver::StandardStreams();
   const auto given = [&args](std::string_view option) {
     return std::find(args.begin(), args.end(), option) != args.end();
   };
+  if (given("--help") || given("-h")) {
+    output.out(korindel::driver::PlayUsage());
+    return 0;
+  }
   if (given("--players")) {
     return korindel::driver::RunPlayersCommand(
         args, [](const char* name) -> const char* { return std::getenv(name); }, output);
@@ -29,11 +47,13 @@ int main(int argc, char** argv) {
   if (given("--headless")) {
     return korindel::driver::RunHeadlessCommand(args, korindel::driver::GamePrograms(), output);
   }
-  if (given("--help")) {
-    output.out(korindel::driver::WindowUsage("korindel-play") +
-               std::string(korindel::driver::kPlayersHelp));
-    return 0;
-  }
   const auto place = korindel::driver::PlaceOfThisProcess("korindel-play", started);
   return korindel::driver::RunWindowGame(args, korindel::driver::GamePrograms(), place, output);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto started = std::chrono::steady_clock::now();
+  return WithStdoutWritten(Run(std::vector<std::string_view>(argv + 1, argv + argc), started));
 }

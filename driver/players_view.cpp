@@ -31,6 +31,13 @@ struct PlayerFacts {
   std::optional<int> final_score;  // hundredths of a percent, once the game is finished
 };
 
+// A result field as the game left it: two blanks, 8224 as a number, are a
+// field nobody has written yet, so a chapter not played rather than a score.
+std::optional<int> Written(int value) {
+  if (value == PlayerRecord::kUntouched) return std::nullopt;
+  return value;
+}
+
 PlayerFacts FactsOf(const PlayerRecord& record, int number) {
   PlayerFacts facts;
   facts.record = number;
@@ -44,10 +51,10 @@ PlayerFacts FactsOf(const PlayerRecord& record, int number) {
   const int scores[kChapters] = {0, record.chapter_two_score(), record.chapter_three_score(),
                                  record.chapter_four_score()};
   for (int chapter = 2; chapter <= kChapters; ++chapter) {
-    if (facts.chapters_done >= chapter) facts.scores[chapter - 1] = scores[chapter - 1];
+    if (facts.chapters_done >= chapter) facts.scores[chapter - 1] = Written(scores[chapter - 1]);
   }
   facts.capital = record.capital();
-  if (facts.finished) facts.final_score = record.final_score();
+  if (facts.finished) facts.final_score = Written(record.final_score());
   return facts;
 }
 
@@ -207,9 +214,7 @@ std::string PlayersTable(const PlayerFileSnapshot& snapshot, const fs::path& fil
   }
   text +=
       TableText(rows, {true, false, true, false, true, false, true, true, true, true, true, true});
-  text +=
-      "\nOne to Four: chapter one done, then the score out of 100 of chapters two to four;\n"
-      "- for a chapter not finished yet. The final score shows once the whole game is done.\n";
+  text += kPlayersColumns;
   const std::string notes = NotesAfter(reading, snapshot);
   return notes.empty() ? text : text + "\n" + notes;
 }
@@ -240,6 +245,15 @@ int RunPlayersCommand(const std::vector<std::string_view>& args, const Environme
                                                         : DefaultDataDirectory(environment);
   if (!directory) {
     output.err("korindel-play: no home directory to find the players in; give --dir DIR\n");
+    return kPlayersNone;
+  }
+  std::error_code error;
+  if (!fs::is_directory(*directory, error)) {
+    output.err(parsed.command->data_directory
+                   ? "There is no folder " + directory->string() +
+                         ": check the folder given with --dir.\n"
+                   : "There is no data folder " + directory->string() +
+                         " yet: nobody has played the game as this user.\n");
     return kPlayersNone;
   }
   const fs::path file = *directory / state::PlayerFile::kFileName;

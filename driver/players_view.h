@@ -26,11 +26,23 @@ struct PlayersCommandOrError {
 };
 
 inline constexpr std::string_view kPlayersUsage =
-    "usage: korindel-play --players [--json] [--dir DIR]\n";
-// The lines korindel-play --help adds for it.
+    "usage: korindel-play --players [--json] [--dir DIR]\n"
+    "       (korindel-play --help tells more)\n";
+// The lines korindel-play --help gives it.
 inline constexpr std::string_view kPlayersHelp =
     "  --players      list every player of the player file and stop\n"
-    "                 (--json: as JSON; --dir DIR: the players kept in DIR)\n";
+    "  --json         with --players: the same as JSON\n"
+    "  --dir DIR      with --players: the players kept in DIR\n";
+
+// The lines under the table that say what its columns mean; the man page
+// says the same.
+inline constexpr std::string_view kPlayersColumns =
+    "\nChapters done: how many of the four chapters the player has finished.\n"
+    "Level: set by the age at sign-in, it makes the game harder and the starting\n"
+    "money smaller: 1 for ages 8 to 12, 2 for 5 to 7 and 13 to 15, 3 for 2 to 4\n"
+    "and 16 to 18, 4 for 1 and 19 to 21, 5 for 22 and over.\n"
+    "One to Four: chapter one done, then the score out of 100 of chapters two to four;\n"
+    "- for a chapter not played yet. The final score shows once the whole game is done.\n";
 
 // Exit codes of the parents' view.
 inline constexpr int kPlayersShown = 0;  // the players, or a file with none yet

@@ -12,24 +12,10 @@ WindowCommandOrError Error(std::string message) {
 }  // namespace
 
 std::string WindowUsage(std::string_view program_name) {
-  return "usage: " + std::string(program_name) +
-         " [--dir DIR] [--fullscreen] [--scale N] [--mono] [--mute] [--volume N]\n"
-         "       [--read-aloud] [--speech-rate N] [--record FILE]\n"
-         "  --dir DIR      keep the player file and the help files in DIR\n"
-         "                 (else $XDG_DATA_HOME/korindel, or ~/.local/share/korindel)\n"
-         "  --fullscreen   start on the whole screen (Alt+Enter switches)\n"
-         "  --scale N      show each of the PC's pixels N times larger, 1 to 8\n"
-         "                 (else the picture fills the window at 4:3)\n"
-         "  --mono         show the screen as a monochrome monitor would\n"
-         "  --mute         start without sound (F12 switches)\n"
-         "  --volume N     loudness of the speaker, 0 to 100 (50)\n"
-         "  --read-aloud   read the screens aloud (F11 switches, F9 says the screen again)\n"
-         "  --speech-rate N  words a minute when reading aloud, 80 to 300 (150)\n"
-         "  --record FILE  write the sitting down as a script, to play it again with\n"
-         "                 --headless --script FILE (for a bug report)\n"
-         "  --timing       say how long the first picture and each typed key took\n"
+  return "usage: " + std::string(program_name) + " " + std::string(kWindowSynopsis) + "\n" +
+         std::string(kWindowOptionsHelp) +
          "  --version      print the version and stop\n"
-         "  --help         print this and stop\n";
+         "  --help, -h     print this and stop\n";
 }
 
 WindowCommandOrError ParseWindowCommand(const std::vector<std::string_view>& args) {
@@ -46,7 +32,7 @@ WindowCommandOrError ParseWindowCommand(const std::vector<std::string_view>& arg
       command.window.read_aloud = true;
     } else if (arg == "--timing") {
       command.timing = true;
-    } else if (arg == "--help") {
+    } else if (arg == "--help" || arg == "-h") {
       command.show_help = true;
     } else if (arg == "--version") {
       command.show_version = true;

@@ -12,8 +12,7 @@ namespace korindel::driver {
 
 // korindel-play [--dir DIR] [--fullscreen] [--scale N] [--mono] [--mute]
 //               [--volume N] [--read-aloud] [--speech-rate N] [--timing]
-//               [--record FILE]
-//               [--version] [--help]
+//               [--record FILE] [--version] [--help | -h]
 struct WindowCommand {
   platform::sdl::WindowOptions window;
   std::optional<std::filesystem::path> data_directory;  // the player's own when absent
@@ -29,6 +28,25 @@ struct WindowCommandOrError {
 };
 
 inline constexpr int kMostScale = 8;
+
+// The options of a window run, after the program's name, and what each does.
+inline constexpr std::string_view kWindowSynopsis =
+    "[--dir DIR] [--fullscreen] [--scale N] [--mono] [--mute] [--volume N]\n"
+    "       [--read-aloud] [--speech-rate N] [--record FILE] [--timing]";
+inline constexpr std::string_view kWindowOptionsHelp =
+    "  --dir DIR      keep the player file and the help files in DIR\n"
+    "                 (else $XDG_DATA_HOME/korindel, or ~/.local/share/korindel)\n"
+    "  --fullscreen   start on the whole screen (Alt+Enter switches)\n"
+    "  --scale N      show each of the PC's pixels N times larger, 1 to 8\n"
+    "                 (else the picture fills the window at 4:3)\n"
+    "  --mono         show the screen as a monochrome monitor would\n"
+    "  --mute         start without sound (F12 switches)\n"
+    "  --volume N     loudness of the speaker, 0 to 100 (50)\n"
+    "  --read-aloud   read the screens aloud (F11 switches, F9 says the screen again)\n"
+    "  --speech-rate N  words a minute when reading aloud, 80 to 300 (150)\n"
+    "  --record FILE  write the sitting down as a script, to play it again with\n"
+    "                 --headless --script FILE (for a bug report)\n"
+    "  --timing       say how long the first picture and each typed key took\n";
 
 // The options a window run takes, as --help prints them.
 std::string WindowUsage(std::string_view program_name);

@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 bool LooksLikeAPlayer(const PlayerRecord& record) {
   const std::uint8_t done = record.bytes()[10];
   const char sex = record.sex();
-  return done >= '0' && done <= '5' && (sex == 'M' || sex == 'F') && record.level() >= 1 &&
-         record.level() <= 5;
+  return !TrimmedName(record.player_name()).empty() && done >= '0' && done <= '5' &&
+         (sex == 'M' || sex == 'F') && record.level() >= 1 && record.level() <= 5;
 }
 
 namespace {

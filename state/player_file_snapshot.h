@@ -25,8 +25,8 @@ struct PlayerFileSnapshot {
   std::string problem;                // why the file cannot be read, for kUnreadable
 };
 
-// A record the game's programs could have written: chapters done a digit
-// 0 to 5, sex M or F, level 1 to 5.
+// A record the game's programs could have written: a name (sign-in never
+// keeps a blank one), chapters done a digit 0 to 5, sex M or F, level 1 to 5.
 bool LooksLikeAPlayer(const PlayerRecord& record);
 
 // Reads the whole file at the path once, for reading only.

@@ -101,10 +101,80 @@ TEST_F(PlayersView, ShowsEachPlayerAsARowAParentCanRead) {
                 " 3  Ann    10  girl          1  finished       done   70     80    95    £6150"
                 "       82.05%\n"
                 "\n"
+                "Chapters done: how many of the four chapters the player has finished.\n"
+                "Level: set by the age at sign-in, it makes the game harder and the starting\n"
+                "money smaller: 1 for ages 8 to 12, 2 for 5 to 7 and 13 to 15, 3 for 2 to 4\n"
+                "and 16 to 18, 4 for 1 and 19 to 21, 5 for 22 and over.\n"
                 "One to Four: chapter one done, then the score out of 100 of chapters two to "
                 "four;\n"
-                "- for a chapter not finished yet. The final score shows once the whole game is "
+                "- for a chapter not played yet. The final score shows once the whole game is "
                 "done.\n");
+}
+
+// A record laid out by hand, byte by byte: two-byte fields low byte first,
+// "  " for a field nobody wrote (which reads as 8224).
+std::string Field(int value) {
+  return {static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF)};
+}
+const std::string kBlank = "  ";
+std::string HandMadeRecord(const std::string& name, char done, const std::string& two,
+                           const std::string& three, const std::string& four,
+                           const std::string& final_score) {
+  std::string record = name + std::string(10 - name.size(), ' ');
+  record += done;
+  record += Field(9000) + Field(4) + Field(19) + "M" + Field(100) + two + three + four + kBlank +
+            kBlank + kBlank + kBlank + final_score;
+  return record;
+}
+
+// Fields the game never wrote are chapters not played yet, never the
+// number their blanks make ("8224" out of 100, or 82.24%).
+TEST_F(PlayersView, ShowsFieldsNeverWrittenAsNotPlayedYet) {
+  const std::string sam = HandMadeRecord("Sam", '5', Field(61), kBlank, Field(77), kBlank);
+  const std::string jo = HandMadeRecord("Jo", '3', kBlank, Field(45), kBlank, Field(8224));
+  ASSERT_EQ(sam.size(), 36u);
+  scratch.Write("korindel.dat", sam + jo);
+  const Command table = Run();
+  EXPECT_THAT(table.out, HasSubstr(" 1  Sam    19  boy           4  finished       done   61      -"
+                                   "    77    £9000\n"));
+  EXPECT_THAT(table.out, HasSubstr(" 2  Jo     19  boy           4  3 of 4         done    -     45"
+                                   "     -    £9000\n"));
+  EXPECT_THAT(table.out, Not(HasSubstr("8224")));
+  EXPECT_THAT(table.out, Not(HasSubstr("82.24")));
+  const Command json = Run({"--json"});
+  EXPECT_THAT(json.out, HasSubstr("\"name\": \"Sam\", \"age\": 19, \"boy_or_girl\": \"boy\", "
+                                  "\"level\": 4, \"chapters_done\": 4, \"finished\": true, "
+                                  "\"chapter_one_done\": true, \"chapter_two_score\": 61, "
+                                  "\"chapter_three_score\": null, \"chapter_four_score\": 77, "
+                                  "\"capital\": 9000, \"final_score_percent\": null}"));
+  EXPECT_THAT(json.out, HasSubstr("\"chapter_two_score\": null, \"chapter_three_score\": 45, "
+                                  "\"chapter_four_score\": null"));
+}
+
+// Sign-in never keeps a blank name, so a record with one is nobody's.
+TEST_F(PlayersView, CountsARecordWithABlankNameAsNoPlayer) {
+  scratch.Write("korindel.dat", BytesOf({PlayerRecord::Fresh("Lucy", 1, 10, 'F')}) +
+                                    HandMadeRecord("", '1', kBlank, kBlank, kBlank, kBlank));
+  const Command shown = Run();
+  EXPECT_THAT(shown.out, HasSubstr("1 player in "));
+  EXPECT_THAT(shown.out, HasSubstr("Record 2 holds no player"));
+}
+
+// A mistyped folder is not a folder nobody played in: the parent is told which it is.
+TEST_F(PlayersView, TellsAMissingFolderFromOneWithoutAPlayerFile) {
+  Command command;
+  const RunOutput output{[&](std::string_view text) { command.out += text; },
+                         [&](std::string_view text) { command.err += text; }};
+  const std::string missing = (scratch.path() / "no-such-folder").string();
+  EXPECT_EQ(RunPlayersCommand(
+                {"--players", "--dir", missing}, [](const char*) -> const char* { return nullptr; },
+                output),
+            kPlayersNone);
+  EXPECT_EQ(command.err,
+            "There is no folder " + missing + ": check the folder given with --dir.\n");
+  EXPECT_FALSE(fs::exists(missing));
+  EXPECT_THAT(Run().err, HasSubstr("There is no player file at " + File().string() +
+                                   ": nobody has played the game with this data directory yet."));
 }
 
 TEST_F(PlayersView, KeepsTheColumnsStraightForANameWithAPcLetter) {
