@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
 #include "machine/code_page_437.h"
+#include "speech/numbers_for_the_ear.h"
 
 namespace korindel::platform {
 namespace {
-
-constexpr unsigned char kPound = 156;
 
 constexpr std::array<std::string_view, 20> kUnits = {
     "zero",     "one",     "two",     "three",     "four",     "five",    "six",
@@ -57,42 +55,6 @@ std::string Trimmed(std::string_view text) {
   return std::string(text.substr(first, last - first + 1));
 }
 
-// "£12000", "£12,000", "£-50" and "-£50" in words.
-std::string MoneyInWords(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const bool minus_before =
-        text[i] == '-' && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) == kPound;
-    if (static_cast<unsigned char>(text[i]) != kPound && !minus_before) {
-      out += text[i];
-      continue;
-    }
-    std::size_t at = i + (minus_before ? 2 : 1);
-    bool negative = minus_before;
-    if (!negative && at < text.size() && text[at] == '-') {
-      negative = true;
-      ++at;
-    }
-    std::string digits;
-    while (at < text.size() && ((text[at] >= '0' && text[at] <= '9') ||
-                                (text[at] == ',' && !digits.empty() && at + 1 < text.size() &&
-                                 text[at + 1] >= '0' && text[at + 1] <= '9'))) {
-      if (text[at] != ',') digits += text[at];
-      ++at;
-    }
-    // A pound sign with no sum after it is left for the voice to say.
-    if (digits.empty() || digits.size() > 6) {
-      out += text[i];
-      continue;
-    }
-    const int pounds = std::atoi(digits.c_str());
-    out += NumberInWords(negative ? -pounds : pounds);
-    out += pounds == 1 ? " pound" : " pounds";
-    i = at - 1;
-  }
-  return out;
-}
-
 bool Alphanumeric(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
@@ -111,7 +73,9 @@ struct EarWord {
 };
 
 // The game's ways of writing that a voice would read wrongly.
-constexpr std::array<EarWord, 20> kEarWords = {{
+constexpr std::array<EarWord, 27> kEarWords = {{
+    {"<PGDN> <PGUP>", "Page Down, Page Up", false, Followed::kAnything},
+    {"<DEL> <INS>", "Delete, Insert", false, Followed::kAnything},
     {"<SPACEBAR>", "the space bar", false, Followed::kAnything},
     {"<SPACE>", "the space bar", false, Followed::kAnything},
     {"<RETURN>", "Return", false, Followed::kAnything},
@@ -122,6 +86,12 @@ constexpr std::array<EarWord, 20> kEarWords = {{
     {"ESC", "Escape", true, Followed::kWordEnd},
     {"PgUp", "Page Up", true, Followed::kWordEnd},
     {"PgDn", "Page Down", true, Followed::kWordEnd},
+    {"PGUP", "Page Up", true, Followed::kWordEnd},
+    {"PGDN", "Page Down", true, Followed::kWordEnd},
+    {"<DEL>", "Delete", false, Followed::kAnything},
+    {"<INS>", "Insert", false, Followed::kAnything},
+    {"<ALT>", "Alt", false, Followed::kAnything},
+    {"<BACKSPACE>", "Backspace", false, Followed::kAnything},
     {"Capt.", "Captain ", true, Followed::kAnything},
     {"Cpt.", "Captain ", true, Followed::kAnything},
     {"Lt.", "Light ", true, Followed::kAnything},
@@ -131,16 +101,11 @@ constexpr std::array<EarWord, 20> kEarWords = {{
     {"Co.", "Company", true, Followed::kAnything},
     {"O.K.", "OK", true, Followed::kAnything},
     {"O.K", "OK", true, Followed::kAnything},
-    {"yds", " yards", false, Followed::kWordEnd},  // after a distance only: see Fits
 }};
 
 bool Fits(std::string_view text, std::size_t at, const EarWord& word) {
   if (text.substr(at, word.written.size()) != word.written) return false;
   if (word.starts_a_word && at > 0 && Alphanumeric(text[at - 1])) return false;
-  // "800yds" (typed with letter O's on the screen: "8OOyds"), never "Lloyds".
-  if (word.written == "yds" && (at == 0 || !(Digit(text[at - 1]) || text[at - 1] == 'O'))) {
-    return false;
-  }
   const std::size_t after = at + word.written.size();
   const bool more = after < text.size();
   switch (word.followed) {
@@ -238,6 +203,19 @@ std::string SpreadLettersJoined(std::string_view text) {
   return out;
 }
 
+// A key's letter before what it does, "A Abandon" or "C Carry on", is
+// the letter, not the word "a": a pause after it makes a voice say its name.
+std::string KeyLetters(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    out += text[i];
+    const char key = text[i];
+    const bool alone = (i == 0 || !Alphanumeric(text[i - 1])) && key >= 'A' && key <= 'Z';
+    if (alone && i + 2 < text.size() && text[i + 1] == ' ' && text[i + 2] == key) out += ',';
+  }
+  return out;
+}
+
 std::string SingleBlanks(std::string_view text) {
   std::string out;
   for (const char c : text) {
@@ -302,8 +280,8 @@ std::string WithoutListNumber(std::string_view piece) {
 }
 
 std::string ForTheEar(std::string_view piece) {
-  const std::string text =
-      KeyNames(EarWords(GapsAsPauses(SpreadLettersJoined(MoneyInWords(Trimmed(piece))))));
+  const std::string text = KeyLetters(
+      KeyNames(EarWords(GapsAsPauses(SpreadLettersJoined(NumbersForTheEar(Trimmed(piece)))))));
   return CodePage437ToUtf8(SingleBlanks(text));
 }
 
