@@ -19,31 +19,6 @@ std::string DispatchName(int code) {
   return name;
 }
 
-// The script's director with a narrator looking on: it reads the screen
-// each time the program wants a key, before the script types, and stops
-// when the script has typed.
-class NarratedDirector final : public platform::HeadlessDirector {
- public:
-  NarratedDirector(platform::HeadlessDirector& script, platform::Narrator& narrator)
-      : script_(script), narrator_(narrator) {}
-  void Tick(platform::Machine& machine) override {
-    const std::size_t keys_before = machine.keys().size();
-    script_.Tick(machine);
-    if (machine.keys().size() > keys_before) narrator_.KeyPressed();
-    narrator_.Waiting(machine.video(), machine.precise_time());
-  }
-  void KeysWanted(platform::Machine& machine) override {
-    narrator_.KeyWanted(machine.video());
-    const std::size_t keys_before = machine.keys().size();
-    script_.KeysWanted(machine);
-    if (machine.keys().size() > keys_before) narrator_.KeyPressed();
-  }
-
- private:
-  platform::HeadlessDirector& script_;
-  platform::Narrator& narrator_;
-};
-
 }  // namespace
 
 std::string HandoffLine(const state::HandoffBlock::Bytes& bytes) {
@@ -77,10 +52,11 @@ RunReport RunScript(const ProgramRegistry& registry, const std::vector<ScriptSte
                           output.out);
   front_end.set_director(&director);
   machine.random().set_seed_hook([&](std::uint64_t drawn) { return director.SeedFor(drawn); });
+  // A narrator looks on when its words are wanted: it reads the screen each
+  // time the program wants a key, before the script types.
   platform::WrittenSpeech speech(settings.speech);
   platform::Narrator narrator(speech, true);
-  NarratedDirector narrated(director, narrator);
-  if (settings.speech) front_end.set_director(&narrated);
+  if (settings.speech) front_end.set_narrator(&narrator);
   common::ProgramContext context{machine, handoff, settings.data_directory, settings.disk};
 
   RunReport report;

@@ -27,7 +27,7 @@ std::string Figure(double value) {
   return text;
 }
 
-void ReportTimings(const platform::sdl::WindowTimings& timings, std::string_view name,
+void ReportTimings(const platform::HostTimings& timings, std::string_view name,
                    const RunOutput& output) {
   std::string report = std::string(name) + ": first picture " + Figure(timings.first_picture_ms) +
                        " ms after the start";

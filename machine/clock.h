@@ -127,4 +127,21 @@ class VirtualClock final : public Clock {
   double elapsed_ = 0.0;
 };
 
+// A clock read once a pass of the host's loop and held for the pass: every
+// reading a program takes between two passes is the same, in a window, a
+// page or a replay, so what the program does depends on the passes alone.
+class HeldClock final : public Clock {
+ public:
+  double Now() const override { return now_; }
+  CalendarDate Today() const override { return today_; }
+  void Hold(const Clock& source) {
+    now_ = source.Now();
+    today_ = source.Today();
+  }
+
+ private:
+  double now_ = 0.0;
+  CalendarDate today_;
+};
+
 }  // namespace korindel::platform

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "frontends/common/picture_layout.h"
 #include "machine/machine.h"
 #include "machine/screen_image.h"
 
@@ -10,7 +11,8 @@ namespace korindel::platform {
 // Tells a front end when the picture it shows must be composed again: when
 // the video memory's generation changed (palette and background touch it
 // too), the blink phase turned while some cell blinks, or the cursor moved
-// or turned. The screen image is rendered again only for a new generation.
+// or turned. The screen image is rendered again only for a new generation;
+// a blink or a cursor turn alone composes only the cells it touches.
 class PictureWatch {
  public:
   // cursor_by_host: the front end shows the cursor itself (CursorMarkOf)
@@ -21,9 +23,10 @@ class PictureWatch {
   struct Update {
     const ScreenImage* picture = nullptr;  // nothing when the shown picture still holds
     bool new_screen = false;               // the video memory changed since the last picture
+    PixelRect changed;                     // where the picture differs from the last one
   };
   // The picture as it looks at now_ms, when it differs from the one shown
-  // last (or always, when forced).
+  // last (or always, and whole, when forced).
   Update Look(Machine& machine, double now_ms, bool force = false);
   // When, after now_ms, the next blink or cursor turn that matters falls.
   double NextTurn_ms(const Machine& machine, double now_ms) const;
@@ -38,6 +41,9 @@ class PictureWatch {
     friend bool operator==(const Shown&, const Shown&) = default;
   };
   Shown StateNow(const Machine& machine, double now_ms);
+  // The cells a blink or a cursor turn touched, put back from the rendered
+  // screen with the new moment; gives the part of the picture they cover.
+  PixelRect ComposeTurnedCells(const VideoMemory& video, const Shown& state);
 
   bool monochrome_;
   bool cursor_by_host_;

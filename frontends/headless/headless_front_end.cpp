@@ -2,15 +2,13 @@
 
 namespace korindel::platform {
 
-void HeadlessFrontEnd::Idle(Machine& machine) {
-  clock_.Advance(kTick_s);
+void VirtualTickHost::Sleep(Machine& machine, int /*ms*/) {
+  virtual_clock_.Advance(kTick_s);
   ++ticks_;
-  polls_since_tick_ = 0;
   if (director_ != nullptr) director_->Tick(machine);
 }
 
-void HeadlessFrontEnd::KeyQueueEmpty(Machine& machine) {
-  if (++polls_since_tick_ >= kPollsPerTick) Idle(machine);
+void VirtualTickHost::KeysWanted(Machine& machine) {
   if (director_ != nullptr) director_->KeysWanted(machine);
 }
 

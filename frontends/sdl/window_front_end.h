@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "frontends/common/host_loop.h"
 #include "frontends/sdl/window_options.h"
 #include "machine/machine.h"
 #include "machine/screen_image.h"
@@ -13,23 +14,17 @@
 // window itself is opened by code that may live in a module of its own.
 namespace korindel::platform::sdl {
 
-// Figures a run can report about itself, in milliseconds.
-struct WindowTimings {
-  double first_picture_ms = -1.0;  // from the start the front end was given, -1 before it
-  int keys_shown = 0;              // key presses followed by a changed picture
-  double longest_key_to_picture_ms = 0.0;
-  double total_key_to_picture_ms = 0.0;
-};
-
-// A front end with a window, a sound card and a keyboard.
-class WindowFrontEnd : public FrontEnd {
+// A front end with a window, a sound card and a keyboard: the host loop
+// over the window's host.
+class WindowFrontEnd : public HostLoop {
  public:
-  // Called each time the program finds the key queue empty, before the
-  // window's own events are read (tests type from here).
+  using HostLoop::HostLoop;
+  // Called each time the program finds the key queue empty, after the
+  // window's own events were read (tests type from here); while it is
+  // set, the loop wakes at every tick of the timer.
   virtual void set_keys_wanted(std::function<void(Machine&)> keys_wanted) = 0;
   // Draws the screen now and gives back the window's pixels of it.
   virtual ScreenImage CaptureWindow(Machine& machine) = 0;
-  virtual const WindowTimings& timings() const = 0;
 };
 
 // What opening the window needs: warn hears what the player should know

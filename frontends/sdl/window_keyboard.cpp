@@ -7,12 +7,8 @@
 
 namespace korindel::platform::sdl {
 
-void WindowKeyboard::Push(KeyQueue& queue, KeyPress key, Uint32 ticks) {
-  if (queue.Push(key) && !typed_since_ticks_) typed_since_ticks_ = ticks;
-}
-
-WindowRequest WindowKeyboard::KeyDown(const SDL_KeyboardEvent& event, KeyQueue& queue,
-                                      double now_ms) {
+WindowRequest WindowKeyboard::KeyDown(const SDL_KeyboardEvent& event, HostLoop& loop,
+                                      Machine& machine, double now_ms) {
   const SDL_Keycode keycode = event.keysym.sym;
   const Uint16 modifiers = event.keysym.mod;
   const int key_id = event.keysym.scancode;
@@ -30,11 +26,11 @@ WindowRequest WindowKeyboard::KeyDown(const SDL_KeyboardEvent& event, KeyQueue& 
   if (keycode == kMuteKey) return WindowRequest::kToggleMute;
   if (keycode == kReadAloudKey) return WindowRequest::kToggleReadAloud;
   if (keycode == kSayAgainKey) return WindowRequest::kSayAgain;
-  typematic_.ReleaseAll();
+  loop.ReleaseAll();
   text_key_.reset();
   if (key) {
-    Push(queue, *key, event.timestamp);
-    typematic_.Press(key_id, *key, now_ms);
+    loop.Type(machine, *key);
+    loop.Hold(key_id, *key, now_ms);
   } else {
     text_key_ = key_id;
     text_key_down_ms_ = now_ms;
@@ -42,24 +38,20 @@ WindowRequest WindowKeyboard::KeyDown(const SDL_KeyboardEvent& event, KeyQueue& 
   return WindowRequest::kNone;
 }
 
-void WindowKeyboard::KeyUp(const SDL_KeyboardEvent& event) {
-  typematic_.Release(event.keysym.scancode);
+void WindowKeyboard::KeyUp(const SDL_KeyboardEvent& event, HostLoop& loop) {
+  loop.Release(event.keysym.scancode);
   if (text_key_ == event.keysym.scancode) text_key_.reset();
 }
 
-void WindowKeyboard::Text(const SDL_TextInputEvent& event, KeyQueue& queue) {
+void WindowKeyboard::Text(const SDL_TextInputEvent& event, HostLoop& loop, Machine& machine) {
   if (swallow_next_text_) {
     swallow_next_text_ = false;
     return;
   }
   const std::vector<KeyPress> keys = KeysForText(event.text);
-  for (const KeyPress key : keys) Push(queue, key, event.timestamp);
-  if (text_key_ && keys.size() == 1) typematic_.Press(*text_key_, keys.front(), text_key_down_ms_);
+  for (const KeyPress key : keys) loop.Type(machine, key);
+  if (text_key_ && keys.size() == 1) loop.Hold(*text_key_, keys.front(), text_key_down_ms_);
   text_key_.reset();
-}
-
-void WindowKeyboard::Repeat(KeyQueue& queue, double now_ms) {
-  for (const KeyPress key : typematic_.Due(now_ms)) Push(queue, key, SDL_GetTicks());
 }
 
 }  // namespace korindel::platform::sdl

@@ -3,38 +3,25 @@
 #include <memory>
 #include <string_view>
 
+#include "frontends/common/host_holder.h"
+#include "frontends/common/host_loop.h"
 #include "frontends/web/browser_keys.h"
-#include "machine/clock.h"
 #include "machine/machine.h"
 
 namespace korindel::platform::web {
 
-// Figures a page can report about itself, in milliseconds.
-struct PageTimings {
-  double first_picture_ms = -1.0;  // from the page's start, -1 before it
-  int keys_shown = 0;              // key presses followed by a changed picture
-  double longest_key_to_picture_ms = 0.0;
-  double total_key_to_picture_ms = 0.0;
-};
+class PageHost;
 
-// The front end of the game in a web page: the picture in the page's
-// canvas, the speaker through Web Audio, the page's keys, the real time of
-// day. Waiting hands the page back to the browser until the next key, the
-// next blink or cursor turn, or the next tick of the PC's timer, so a game
-// that waits costs the page almost nothing.
-class WebFrontEnd final : public FrontEnd {
+// The front end of the game in a web page: the host loop over the page's
+// canvas, Web Audio, the page's keys and voice, and the real time of day.
+// Waiting hands the page back to the browser until the next thing due, so
+// a game that waits costs the page almost nothing.
+class WebFrontEnd final : private HostHolder<PageHost>, public HostLoop {
  public:
   WebFrontEnd();
   ~WebFrontEnd() override;
   WebFrontEnd(const WebFrontEnd&) = delete;
   WebFrontEnd& operator=(const WebFrontEnd&) = delete;
-
-  const Clock& clock() const override { return clock_; }
-  void Idle(Machine& machine) override;
-  void WaitForKey(Machine& machine) override;
-  void IdleUntil(Machine& machine, float due_s) override;
-  int PollPause(Machine& machine, int most_polls) override;
-  void KeyQueueEmpty(Machine& machine) override;
 
   // A key went down in the page (the keyboard or the page's own key pad);
   // code names the physical key, for its release. True when the game took
@@ -42,18 +29,12 @@ class WebFrontEnd final : public FrontEnd {
   bool KeyDown(Machine& machine, const BrowserKey& key, std::string_view code, bool repeat);
   void KeyUp(std::string_view code);
   // The page lost the keyboard: no key is held any more.
-  void ReleaseKeys();
+  void ReleaseKeys() { ReleaseAll(); }
   // Reading the screens aloud, through the page's voice: on or off.
   void ToggleReadAloud();
   bool reading_aloud() const;
   // Says the screen again from the top, when reading aloud.
   void SayAgain(const Machine& machine);
-  const PageTimings& timings() const;
-
- private:
-  struct Parts;
-  RealClock clock_;
-  std::unique_ptr<Parts> parts_;
 };
 
 }  // namespace korindel::platform::web

@@ -86,7 +86,7 @@ TEST(HeadlessFrontEnd, ReadKeyWaitsTickByTickUntilAKeyComes) {
 TEST(HeadlessFrontEnd, PollingWithoutEverIdlingStillLetsTimePass) {
   HeadlessFrontEnd front_end(0.0);
   Machine machine(front_end);
-  for (int i = 0; i < HeadlessFrontEnd::kPollsPerTick * 3; ++i) machine.PollKey();
+  for (int i = 0; i < HeadlessFrontEnd::kPollsPerPass * 3; ++i) machine.PollKey();
   EXPECT_EQ(front_end.ticks(), 3);
 }
 

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "frontends/common/host.h"
+#include "frontends/common/picture_watch.h"
+#include "frontends/common/sound_feed.h"
+#include "frontends/common/typematic.h"
+#include "machine/clock.h"
+#include "machine/machine.h"
+#include "speech/narrator.h"
+
+namespace korindel::platform {
+
+// Figures a run can report about itself, in milliseconds of the host's time.
+struct HostTimings {
+  double first_picture_ms = -1.0;  // from the host's start, -1 before it
+  int keys_shown = 0;              // key presses followed by a changed picture
+  double longest_key_to_picture_ms = 0.0;
+  double total_key_to_picture_ms = 0.0;
+};
+
+// The one loop under every front end. Each time a program waits or polls,
+// a pass of it brings the host's picture and sound up to date, sleeps
+// until the next thing that is due (a key, the timer's tick, a blink or
+// cursor turn, a key repeat, a feed of sound, a tone's edge, the voice's
+// next line), reads the machine's clock once and holds that reading for
+// the pass, and takes the host's events in. The window, the page and a
+// headless run differ only in their Host, so the answer line blinks at the
+// same pace in each and a replay sees what the window saw.
+class HostLoop : public FrontEnd {
+ public:
+  // Polls of an empty key queue without a pass in between that count as a
+  // pass, so that a loop that never idles still sees time move.
+  static constexpr int kPollsPerPass = 10000;
+  // How often a voice that has finished a line is given the next.
+  static constexpr double kFeedVoice_ms = 10.0;
+
+  explicit HostLoop(Host& host);
+
+  const Clock& clock() const override { return *machine_clock_; }
+  void Idle(Machine& machine) override;
+  void WaitForKey(Machine& machine) override;
+  void IdleUntil(Machine& machine, float due_s) override;
+  int PollPause(Machine& machine, int most_polls) override;
+  void KeyQueueEmpty(Machine& machine) override;
+  bool monochrome_display() const override { return host_.monochrome(); }
+
+  // Keys as the host hands them in: a key typed; a key held down since
+  // since_ms, which repeats at the PC's pace until let go (key_id tells the
+  // physical key); a key let go, and the host losing the keyboard.
+  void Type(Machine& machine, KeyPress key);
+  void Hold(int key_id, KeyPress key, double since_ms) { typematic_.Press(key_id, key, since_ms); }
+  void Release(int key_id) { typematic_.Release(key_id); }
+  void ReleaseAll() { typematic_.ReleaseAll(); }
+
+  // The voice that reads the screens aloud; not owned, may be absent.
+  void set_narrator(Narrator* narrator) { narrator_ = narrator; }
+  Narrator* narrator() const { return narrator_; }
+  // The narrator, when it is to speak now: on, and the voice heard.
+  Narrator* Reading() const;
+  // Sound that plays with the speaker's (the voice); not owned.
+  void MixIn(SampleSource* source) { sound_feed_.MixIn(source); }
+
+  // The host's picture was lost (resized, uncovered): the next pass shows it whole.
+  void RedrawAll() { redraw_all_ = true; }
+  // Shows the whole picture as it is now (for a test of the display).
+  void ShowNow(Machine& machine) { ShowPicture(machine, true); }
+  const HostTimings& timings() const { return timings_; }
+  // Passes made since the loop began.
+  std::uint64_t passes() const { return passes_; }
+
+ private:
+  enum class Wake { kAtTicks, kKeyAlone };
+  void Pass(Machine& machine, Wake wake, double longest_ms);
+  int SleepMs(const Machine& machine, Wake wake, double longest_ms) const;
+  void Refresh(Machine& machine);
+  void ShowPicture(Machine& machine, bool force);
+  void FeedSound(const Machine& machine);
+  // Runs a call of the host that may put keys in the queue: a key for the
+  // game stops the voice at once.
+  template <typename Call>
+  void KeysMayCome(Machine& machine, Call call);
+
+  Host& host_;
+  HeldClock clock_;
+  const Clock* machine_clock_;  // the held reading, or a virtual host's own clock
+  PictureWatch picture_;
+  CursorMark cursor_;  // as a host that blinks it shows it
+  SoundFeed sound_feed_;
+  Typematic typematic_;
+  Narrator* narrator_ = nullptr;
+  bool redraw_all_ = false;
+  std::optional<double> typed_since_ms_;  // the first key the screen has not answered yet
+  int empty_polls_ = 0;
+  std::uint64_t passes_ = 0;
+  HostTimings timings_;
+};
+
+}  // namespace korindel::platform
