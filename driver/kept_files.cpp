@@ -22,8 +22,8 @@ class KeptFile final : public state::RandomAccessFile {
     const auto at = static_cast<std::size_t>(offset);
     if (changed.size() < at + bytes.size()) changed.resize(at + bytes.size(), 0);
     std::copy(bytes.begin(), bytes.end(), changed.begin() + static_cast<std::ptrdiff_t>(at));
-    if (!keep_(name_, changed)) {
-      throw state::DiskError(state::dos_error::kDeviceIoError, "cannot keep " + name_);
+    if (const int error = keep_(name_, changed); error != 0) {
+      throw state::DiskError(error, "cannot keep " + name_);
     }
     bytes_ = std::move(changed);
   }

@@ -14,15 +14,15 @@
 namespace korindel::driver {
 
 // Keeps a file's whole content somewhere lasting (the browser's storage)
-// and returns only once it is kept: true, or false when it could not be.
-using FileKeeper =
-    std::function<bool(const std::string& name, std::span<const std::uint8_t> bytes)>;
+// and returns only once it is kept: 0, or the DOS error number that says
+// why it could not be (a full storage is a full disk), for the error trap.
+using FileKeeper = std::function<int(const std::string& name, std::span<const std::uint8_t> bytes)>;
 
 // The browser's storage as the disk: the files as they were kept, read
 // from memory; every write changes the file in memory and has it kept
 // whole before the write returns. A file that cannot be kept is a failed
-// write (the memory goes back as it was), which the game's error trap
-// names and lets the player retry.
+// write (the memory goes back as it was) with the keeper's error, which
+// the game's error trap names as it names the same fault of a disk.
 class KeptDisk final : public state::Disk {
  public:
   using Files = std::map<std::string, std::vector<std::uint8_t>>;

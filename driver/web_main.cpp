@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "frontends/web/page_calls.h"
 #include "frontends/web/web_front_end.h"
 #include "machine/screen_text.h"
+#include "state/disk.h"
 #include "state/files/regular_file.h"
 #include "state/player_file.h"
 #include "state/player_file_check.h"
@@ -62,8 +64,20 @@ korindel::state::HandoffBlock::Bytes KeptBlock(const std::string& name) {
   return bytes;
 }
 
-bool KeepFile(const std::string& name, std::span<const std::uint8_t> bytes) {
-  return korindel_keep_file(name.c_str(), bytes.data(), bytes.size()) != 0;
+// The browser's storage faults as the disk's: full is a full disk (the
+// game stops, the file as it was), storage that cannot be opened is a
+// drive not ready (the player may put it right and retry).
+int KeepFile(const std::string& name, std::span<const std::uint8_t> bytes) {
+  switch (korindel_keep_file(name.c_str(), bytes.data(), bytes.size())) {
+    case kKorindelKept:
+      return 0;
+    case kKorindelStorageFull:
+      return korindel::state::dos_error::kDiskFull;
+    case kKorindelStorageClosed:
+      return korindel::state::dos_error::kDiskNotReady;
+    default:
+      return korindel::state::dos_error::kDiskMediaError;
+  }
 }
 
 }  // namespace

@@ -22,9 +22,16 @@ double korindel_sound_queued_s();
 double korindel_page_now_ms();
 // Hands the page to the browser until ms have passed or a key wakes it.
 void korindel_wait(int ms);
+// What became of a file the page was asked to keep (page.js answers the same numbers).
+enum KorindelKept : int {
+  kKorindelKept = 0,
+  kKorindelStorageFull = 1,    // the browser's storage for the site is full
+  kKorindelStorageClosed = 2,  // the storage could not be opened, even again
+  kKorindelStorageFailed = 3,  // the browser would not keep them, for another reason
+};
 // Keeps the file's whole bytes in the browser's storage, returning when
-// they are there for good: 1, or 0 when the browser would not keep them.
-// No bytes remove the file.
+// they are there for good (kKorindelKept) or why they are not. No bytes
+// remove the file.
 int korindel_keep_file(const char* name, const std::uint8_t* bytes, std::size_t length);
 // Says the line (UTF-8 English) after the lines still being said.
 void korindel_say(const char* line);

@@ -27,9 +27,7 @@ mergeInto(LibraryManager.library, {
     var fileName = UTF8ToString(name);
     var copy = HEAPU8.slice(bytes, bytes + length);
     return Asyncify.handleSleep(function (wakeUp) {
-      window.korindelPage.keepFile(fileName, copy).then(
-        function () { wakeUp(1); },
-        function () { wakeUp(0); });
+      window.korindelPage.keepFile(fileName, copy).then(wakeUp, function () { wakeUp(3); });
     });
   },
   korindel_say: function (line) {

@@ -11,17 +11,18 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Keeps what it is given, as the browser's storage would, and can refuse.
+// Keeps what it is given, as the browser's storage would, and can refuse
+// with the DOS error it stands for.
 struct Keeper {
   std::map<std::string, Bytes> kept;
   std::vector<std::string> calls;
-  bool refuse = false;
+  int refuse = 0;
   FileKeeper Function() {
     return [this](const std::string& name, std::span<const std::uint8_t> bytes) {
       calls.push_back(name);
-      if (refuse) return false;
+      if (refuse != 0) return refuse;
       kept[name] = Bytes(bytes.begin(), bytes.end());
-      return true;
+      return 0;
     };
   }
 };
@@ -59,18 +60,31 @@ TEST(KeptDisk, ReadsTheFilesAsTheyWereKept) {
   EXPECT_EQ(read, Bytes(36, 'L'));
 }
 
-TEST(KeptDisk, AFileThatCannotBeKeptIsAFailedWriteAndStaysAsItWas) {
-  Keeper keeper;
-  KeptDisk disk({{"korindel.dat", Bytes(36, 'L')}}, keeper.Function());
-  keeper.refuse = true;
-  auto file = disk.OpenOrCreate("korindel.dat");
-  try {
+TEST(KeptDisk, AFileThatCannotBeKeptIsAFailedWriteWithTheKeepersErrorAndStaysAsItWas) {
+  // A full storage is a full disk, one that cannot be reached a drive not ready.
+  for (const int error : {state::dos_error::kDiskFull, state::dos_error::kDiskNotReady,
+                          state::dos_error::kDiskMediaError}) {
+    Keeper keeper;
+    KeptDisk disk({{"korindel.dat", Bytes(36, 'L')}}, keeper.Function());
+    keeper.refuse = error;
+    auto file = disk.OpenOrCreate("korindel.dat");
+    try {
+      file->Write(36, Bytes(36, 'A'));
+      FAIL() << "the write went on as if kept";
+    } catch (const state::DiskError& thrown) {
+      EXPECT_EQ(thrown.number(), error);
+    }
+    EXPECT_EQ(file->Length(), 36u);
+    Bytes read(36);
+    file->Read(0, read);
+    EXPECT_EQ(read, Bytes(36, 'L'));
+    // Once the storage keeps again, the same write is kept whole.
+    keeper.refuse = 0;
     file->Write(36, Bytes(36, 'A'));
-    FAIL() << "the write went on as if kept";
-  } catch (const state::DiskError& error) {
-    EXPECT_EQ(error.number(), state::dos_error::kDeviceIoError);
+    ASSERT_EQ(keeper.kept["korindel.dat"].size(), 72u);
+    EXPECT_EQ(keeper.kept["korindel.dat"][0], 'L');
+    EXPECT_EQ(keeper.kept["korindel.dat"][36], 'A');
   }
-  EXPECT_EQ(file->Length(), 36u);
 }
 
 TEST(KeptDisk, ARemovedFileIsKeptAsNone) {

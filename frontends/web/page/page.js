@@ -20,6 +20,21 @@
   let pendingWake = null;
   let pendingTimer = 0;
 
+  // ---- the page's own settings, in local storage where the browser allows it ----
+  // A browser set to keep no site data throws at the first look: the
+  // settings then last as long as the page.
+  const settings = {
+    get(name) {
+      try { return window.localStorage.getItem(name); } catch (refused) { return null; }
+    },
+    set(name, value) {
+      try {
+        if (value === null) window.localStorage.removeItem(name);
+        else window.localStorage.setItem(name, value);
+      } catch (refused) { /* kept for this page only */ }
+    },
+  };
+
   // ---- messages ----
   function say(text) {
     const message = $('message');
@@ -44,6 +59,8 @@
     monitor.style.width = shownWidth + 'px';
     monitor.style.height = Math.floor((shownWidth * 3) / 4) + 'px';
   }
+  // The stage changes with the page, and with a line of the page's shown or gone.
+  if (window.ResizeObserver) new ResizeObserver(fitScreen).observe($('stage'));
   window.addEventListener('resize', fitScreen);
 
   let picture = null;
@@ -79,7 +96,7 @@
   let audio = null;
   let gain = null;
   let nextSoundTime = 0;
-  let muted = localStorage.getItem('korindel-muted') === '1';
+  let muted = settings.get('korindel-muted') === '1';
 
   function showSoundButton() {
     $('sound').textContent = muted ? 'Sound: off' : 'Sound: on';
@@ -113,7 +130,7 @@
   }
   function toggleSound() {
     muted = !muted;
-    localStorage.setItem('korindel-muted', muted ? '1' : '0');
+    settings.set('korindel-muted', muted ? '1' : '0');
     if (gain !== null) gain.gain.value = muted ? 0 : 1;
     if (muted) stopSpeaking();
     showSoundButton();
@@ -152,7 +169,7 @@
   function toggleReadAloud() {
     if (!gameRunning) return;
     const on = Module._korindel_toggle_read_aloud() !== 0;
-    localStorage.setItem('korindel-read-aloud', on ? '1' : '0');
+    settings.set('korindel-read-aloud', on ? '1' : '0');
     showReadButton(on);
     wake();
   }
@@ -260,32 +277,93 @@
   }
 
   // ---- the browser's storage: every save kept before the game goes on ----
-  let database = null;
-  function openDatabase() {
+  // What the game is told of a save (page_calls.h names the same numbers).
+  const kKept = 0;
+  const kStorageFull = 1;
+  const kStorageClosed = 2;
+  const kStorageFailed = 3;
+  // Every kept file as it was last kept, for the backup button, and the
+  // whole of the storage when the browser keeps nothing for the site.
+  const keptInPage = {};
+  let keepingNothing = false;
+  let database = null;  // the open connection; null when the browser closed it
+  function openDatabase(version = 1) {
     return new Promise((resolve, reject) => {
-      const request = indexedDB.open(kDatabase, 1);
-      request.onupgradeneeded = () => request.result.createObjectStore(kStore);
-      request.onsuccess = () => resolve(request.result);
+      const request = indexedDB.open(kDatabase, version);
+      request.onupgradeneeded = () => {
+        if (!request.result.objectStoreNames.contains(kStore)) {
+          request.result.createObjectStore(kStore);
+        }
+      };
+      request.onsuccess = () => {
+        const opened = request.result;
+        if (!opened.objectStoreNames.contains(kStore)) {
+          // Made again without the store (its site data cleared under it): once more, with it.
+          opened.close();
+          return openDatabase(opened.version + 1).then(resolve, reject);
+        }
+        // Clearing the site's data closes the connection under the page:
+        // the next save opens the storage again.
+        opened.onclose = () => { if (database === opened) database = null; };
+        opened.onversionchange = () => opened.close();
+        resolve(opened);
+      };
       request.onerror = () => reject(request.error);
+      request.onblocked = () => reject(new DOMException('blocked', 'InvalidStateError'));
     });
   }
-  function transaction(mode) {
+  async function connection() {
+    if (database === null) database = await openDatabase();
+    return database;
+  }
+  function transaction(opened, mode) {
     // 'strict': the save is on the disk, not in a cache, when it completes.
-    return database.transaction(kStore, mode, { durability: 'strict' });
+    return opened.transaction(kStore, mode, { durability: 'strict' });
   }
-  function keepFile(name, bytes) {
+  function putFile(opened, name, bytes) {
     return new Promise((resolve, reject) => {
-      const files = transaction('readwrite');
+      const files = transaction(opened, 'readwrite');
       const store = files.objectStore(kStore);
-      if (bytes.length === 0) store.delete(name); else store.put(bytes, name);
+      const request = bytes.length === 0 ? store.delete(name) : store.put(bytes, name);
+      let why = null;
+      request.onerror = () => { why = request.error; };
       files.oncomplete = () => resolve();
-      files.onerror = () => reject(files.error);
-      files.onabort = () => reject(files.error);
+      files.onerror = () => { why = why || files.error; };
+      files.onabort = () => reject(why || files.error ||
+                                   new DOMException('aborted', 'AbortError'));
     });
   }
-  function keptFiles() {
+  const isFull = (error) => !!error && error.name === 'QuotaExceededError';
+  async function keepFile(name, bytes) {
+    if (!keepingNothing) {
+      try {
+        await putFile(await connection(), name, bytes);
+      } catch (first) {
+        if (isFull(first)) return storageFull();
+        // A connection the browser closed (its site data cleared): once more, afresh.
+        database = null;
+        try {
+          await putFile(await connection(), name, bytes);
+        } catch (second) {
+          if (isFull(second)) return storageFull();
+          console.warn('the browser would not keep ' + name + ':', second);
+          return database === null ? kStorageClosed : kStorageFailed;
+        }
+      }
+    }
+    if (bytes.length === 0) delete keptInPage[name]; else keptInPage[name] = bytes;
+    return kKept;
+  }
+  function storageFull() {
+    say('The browser\'s storage for this page is full, so the game could not keep the ' +
+        'player\'s progress; what it kept before is safe. Free some space on this device ' +
+        '(or the data of other sites, in the browser\'s settings) and play again, and ' +
+        'keep a copy of the players with Save players.');
+    return kStorageFull;
+  }
+  function keptFiles(opened) {
     return new Promise((resolve, reject) => {
-      const files = transaction('readonly');
+      const files = transaction(opened, 'readonly');
       const store = files.objectStore(kStore);
       const found = {};
       const cursor = store.openCursor();
@@ -298,16 +376,35 @@
       cursor.onerror = () => reject(cursor.error);
     });
   }
+  // A browser set to keep no data for the site: the sitting is played
+  // with its files in the page alone, and the parent is told.
+  function keepNothing(why) {
+    console.warn('the browser keeps no data for this page:', why);
+    keepingNothing = true;
+    say('This browser is set to keep no data for this page, so nothing the children do is ' +
+        'kept: they can play now, but when the page closes their players are gone. To keep ' +
+        'them, let this site keep data (cookies and site data, in the browser\'s settings), ' +
+        'or use Save players before closing.');
+    return {};
+  }
 
   // ---- one sitting at a time across the browser's tabs ----
-  function claimSitting() {
+  async function claimSitting() {
+    try {
+      return await claimSittingAcrossTabs();
+    } catch (refused) {
+      // A browser that keeps nothing for the site shares nothing between tabs either.
+      return true;
+    }
+  }
+  function claimSittingAcrossTabs() {
     if (navigator.locks && navigator.locks.request) {
-      return new Promise((resolve) => {
+      return new Promise((resolve, reject) => {
         navigator.locks.request(kSittingLock, { ifAvailable: true }, (lock) => {
           resolve(lock !== null);
           // Held for as long as this page is open.
           return lock === null ? undefined : new Promise(() => {});
-        });
+        }).catch(reject);
       });
     }
     // Without locks: ask the other tabs whether one of them plays.
@@ -333,7 +430,7 @@
 
   // ---- saving and loading the player file ----
   async function savePlayers() {
-    const bytes = gameRunning ? (await keptFiles())[kPlayerFile] : undefined;
+    const bytes = gameRunning ? keptInPage[kPlayerFile] : undefined;
     if (!bytes || bytes.length === 0) {
       say('No player has been kept yet: sign a player in first.');
       return;
@@ -355,6 +452,10 @@
     return problem;
   }
   async function loadPlayers(file) {
+    if (keepingNothing) {
+      say('This browser keeps no data for this page, so players cannot be brought back here.');
+      return;
+    }
     const bytes = new Uint8Array(await file.arrayBuffer());
     const problem = playerFileProblem(bytes);
     if (problem) {
@@ -367,7 +468,10 @@
                         ' browser, and the game starts again at the sign-in.')) {
       return;
     }
-    await keepFile(kPlayerFile, bytes);
+    if (await keepFile(kPlayerFile, bytes) !== kKept) {
+      say(file.name + ': the browser would not keep the players. Nothing was changed.');
+      return;
+    }
     await keepFile('handoff.bin', new Uint8Array(0));
     window.location.reload();
   }
@@ -377,12 +481,16 @@
   // loads and compiles the game; they go into its file system just before
   // it starts.
   async function claimAndRead() {
-    if (navigator.storage && navigator.storage.persist) {
+    try {
       navigator.storage.persist().catch(() => {});
-    }
+    } catch (none) { /* no lasting storage to ask for */ }
     if (!(await claimSitting())) return null;
-    database = await openDatabase();
-    return keptFiles();
+    try {
+      database = await openDatabase();
+      return await keptFiles(database);
+    } catch (refused) {
+      return keepNothing(refused);
+    }
   }
   const sittingAndFiles = claimAndRead();
 
@@ -398,6 +506,7 @@
     try { FS.mkdir(kDataDirectory); } catch (exists) { /* the help files made it */ }
     for (const name of Object.keys(files)) {
       FS.writeFile(kDataDirectory + '/' + name, files[name]);
+      keptInPage[name] = files[name];
     }
     return true;
   }
@@ -411,17 +520,12 @@
   // the kept hand-off block before it reads the block.
   const kSittingOpen = 'korindel-sitting-open';
   let lastSittingLeft = false;
+  // A browser that keeps nothing locally leaves the block as it was.
   function markSittingOpen(open) {
-    try {
-      if (open) localStorage.setItem(kSittingOpen, '1'); else localStorage.removeItem(kSittingOpen);
-    } catch (refused) { /* a browser that keeps nothing locally: the block stays as it was */ }
+    settings.set(kSittingOpen, open ? '1' : null);
   }
   function beginSitting() {
-    try {
-      lastSittingLeft = localStorage.getItem(kSittingOpen) !== null;
-    } catch (refused) {
-      lastSittingLeft = false;
-    }
+    lastSittingLeft = settings.get(kSittingOpen) !== null;
     markSittingOpen(true);
   }
 
@@ -474,6 +578,7 @@
     started,
     screenText: () => (gameRunning ? textAt(Module._korindel_screen_text()) : ''),
     timings: () => JSON.parse(gameRunning ? textAt(Module._korindel_timings()) : '{}'),
+    keptLength: (name) => (keptInPage[name] ? keptInPage[name].length : -1),
     startedMs,
   };
 
@@ -483,7 +588,7 @@
       start().then((ok) => {
         if (!ok) return resolveStarted(false);
         gameRunning = true;
-        if (voices && localStorage.getItem('korindel-read-aloud') === '1') {
+        if (voices && settings.get('korindel-read-aloud') === '1') {
           // Turned on as the game starts: it reads the first screen it waits at.
           Module.postRun = [toggleReadAloud];
         }

@@ -2,7 +2,7 @@
 // this machine's loopback address, and Debian's Chromium, headless, with a
 // profile of its own that the caller may keep across a browser restart.
 import { createServer } from 'node:http';
-import { readFile, mkdtemp, rm } from 'node:fs/promises';
+import { readFile, mkdtemp, mkdir, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -43,6 +43,15 @@ export async function newProfile() {
 
 export async function removeProfile(profile) {
   await rm(profile, { recursive: true, force: true });
+}
+
+// Sets the profile's browser to keep no site data (no cookies, no
+// storage), as a parent may have it; before the browser starts.
+export async function blockSiteData(profile) {
+  await mkdir(path.join(profile, 'Default'), { recursive: true });
+  await writeFile(path.join(profile, 'Default', 'Preferences'), JSON.stringify({
+    profile: { default_content_setting_values: { cookies: 2 } },
+  }));
 }
 
 export async function launchBrowser(profile, extraArguments = []) {

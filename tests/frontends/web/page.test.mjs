@@ -9,7 +9,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import {
   serveSite, newProfile, removeProfile, launchBrowser, openGame, openOnceFree, screenText,
-  waitForScreen,
+  waitForScreen, blockSiteData,
 } from './browser.mjs';
 import { runNative, readScreenshot } from './native.mjs';
 
@@ -32,9 +32,17 @@ end
 // The bytes the page keeps in the browser's storage under the name.
 function keptFile(page, name) {
   return page.evaluate((fileName) => new Promise((resolve, reject) => {
-    const opening = indexedDB.open('korindel', 1);
-    opening.onerror = () => reject(opening.error);
+    const opening = indexedDB.open('korindel');
+    // Looking makes no storage of its own: none yet is no file.
+    opening.onupgradeneeded = () => opening.transaction.abort();
+    opening.onerror = () => (opening.error.name === 'AbortError' ? resolve(null)
+      : reject(opening.error));
     opening.onsuccess = () => {
+      if (!opening.result.objectStoreNames.contains('files')) {
+        opening.result.close();
+        resolve(null);
+        return;
+      }
       const request = opening.result.transaction('files').objectStore('files').get(fileName);
       request.onsuccess = () => {
         opening.result.close();
@@ -259,6 +267,124 @@ describe('the page', () => {
       rmSync(downloads, { recursive: true, force: true });
     }
   });
+});
+
+// Clicks Save players and gives back the file the browser downloaded.
+async function savedPlayers(page, downloads) {
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await page.click('#save');
+  for (let tries = 0; tries < 200; ++tries) {
+    await new Promise((resolve) => setTimeout(resolve, 25));
+    if (readdirSync(downloads).includes('korindel.dat')) {
+      return readFileSync(path.join(downloads, 'korindel.dat'));
+    }
+  }
+  throw new Error('no korindel.dat was saved: ' + await messageShown(page));
+}
+
+async function signInMaxByKeys(page) {
+  await waitForScreen(page, 'Please type in your Name');
+  await page.keyboard.type('Max');
+  await page.keyboard.press('Enter');
+  await waitForScreen(page, 'How old are you?');
+  await page.keyboard.type('12');
+  await page.keyboard.press('Enter');
+  await waitForScreen(page, 'Are you a Boy or a Girl?');
+  await page.keyboard.type('b');
+  await page.keyboard.press('Enter');
+}
+
+const messageShown = (page) => page.$eval('#message', (element) =>
+  (element.hidden ? '' : element.textContent));
+
+// Runs the body with a browser of its own, on a fresh profile.
+async function withBrowser(body, { prepare } = {}) {
+  const profile = await newProfile();
+  if (prepare) await prepare(profile);
+  const browser = await launchBrowser(profile);
+  try {
+    return await body(browser);
+  } finally {
+    await browser.close();
+    await removeProfile(profile);
+  }
+}
+
+// From the page's next opening on, the browser's storage refuses every
+// save as full once window.storageIsFull is set, as a full one does.
+// (Chromium's own quota override does not reach its IndexedDB.)
+function fillStorageOnRequest(page) {
+  return page.evaluateOnNewDocument(() => {
+    window.storageIsFull = false;
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function (...args) {
+      if (window.storageIsFull) {
+        throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+      }
+      return put.apply(this, args);
+    };
+  });
+}
+
+describe('the browser\'s storage', () => {
+  test('full: a new player\'s sign-in stops as a full disk does, the parent is told, the players kept before stay',
+    () => withBrowser(async (browser) => {
+      const page = await browser.newPage();
+      await fillStorageOnRequest(page);
+      await openOnceFree(page, site.url);
+      await signInLucyByKeys(page);
+      await waitForKept(page, 'korindel.dat', 36);
+      await openOnceFree(page);
+      await page.evaluate(() => { window.storageIsFull = true; });
+      await signInMaxByKeys(page);
+      await waitForScreen(page, 'Out of disk space, aborting to DOS');
+      assert.doesNotMatch(await screenText(page), /type \d+ Error/);
+      const message = await messageShown(page);
+      assert.match(message, /storage for this page is full/);
+      assert.match(message, /Free some space/);
+      assert.match(message, /Save players/);
+      assert.deepEqual(Buffer.from(await keptFile(page, 'korindel.dat')), nativeLucy);
+      // The backup holds every player kept.
+      const downloads = mkdtempSync(path.join(tmpdir(), 'korindel-downloads-'));
+      try {
+        assert.deepEqual(await savedPlayers(page, downloads), nativeLucy);
+      } finally {
+        rmSync(downloads, { recursive: true, force: true });
+      }
+    }));
+
+  test('cleared while the page is open: the next save opens the storage again and is kept',
+    () => withBrowser(async (browser) => {
+      const { page } = await openGame(browser, site.url);
+      await waitForScreen(page, 'Please type in your Name');
+      const cdp = await page.createCDPSession();
+      await cdp.send('Storage.clearDataForOrigin',
+        { origin: new URL(site.url).origin, storageTypes: 'all' });
+      await signInLucyByKeys(page);
+      assert.deepEqual(Buffer.from(await waitForKept(page, 'korindel.dat', 36)), nativeLucy);
+      assert.doesNotMatch(await screenText(page), /Error|aborting/);
+    }));
+});
+
+describe('a browser that keeps no site data', () => {
+  test('the name prompt shows with the page\'s notice, and the child plays the sitting, kept in the page alone',
+    () => withBrowser(async (browser) => {
+      const downloads = mkdtempSync(path.join(tmpdir(), 'korindel-downloads-'));
+      try {
+        const { page, running } = await openGame(browser, site.url);
+        assert.equal(running, true);
+        await waitForScreen(page, 'Please type in your Name');
+        assert.match(await messageShown(page), /keep no data for this page/);
+        await signInLucyByKeys(page);
+        await page.waitForFunction(() => window.korindel.keptLength('korindel.dat') === 36,
+          { timeout: 10000, polling: 20 });
+        assert.deepEqual(await savedPlayers(page, downloads), nativeLucy);
+        assert.doesNotMatch(await screenText(page), /Error|aborting/);
+      } finally {
+        rmSync(downloads, { recursive: true, force: true });
+      }
+    }, { prepare: blockSiteData }));
 });
 
 describe('on a tablet', () => {
