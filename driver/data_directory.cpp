@@ -65,9 +65,12 @@ std::string Hex(std::uint64_t value) {
   return text;
 }
 
+// A help file or the notes: copies the game can make again, so not synced
+// one by one; the folder's names are synced once, when all are copied.
 void Replace(state::FolderFiles& folder, const std::string& name, std::string_view text) {
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  folder.Close(state::ReplaceWhole(folder, name, {bytes, text.size()}));
+  folder.Close(
+      state::ReplaceWhole(folder, name, {bytes, text.size()}, state::Syncing::kLeftToTheDisk));
 }
 
 void WriteCopyNotes(state::FolderFiles& folder, const CopyNotes& notes) {
@@ -206,6 +209,7 @@ std::string CopyHelpFiles(const fs::path& directory, const std::vector<fs::path>
     if (noted) {
       try {
         WriteCopyNotes(folder, notes);
+        folder.SyncFolder();
       } catch (const std::exception& failure) {
         return std::string("cannot note the help files copied: ") + failure.what();
       }

@@ -1,7 +1,6 @@
 #include "driver/headless_command.h"
 
 #include <cstdio>
-#include <limits>
 #include <memory>
 
 #include "driver/already_open_screen.h"
@@ -111,8 +110,23 @@ int RunHeadlessCommand(const std::vector<std::string_view>& args, const ProgramR
   const HeadlessOptions& options = *parsed.options;
   std::error_code error;
   if (!std::filesystem::is_directory(options.settings.data_directory, error)) {
-    output.err("korindel-play: the data directory " + options.settings.data_directory.string() +
-               " does not exist\n");
+    output.err("korindel-play: the data directory " +
+               EscapedForTerminal(options.settings.data_directory.string()) + " does not exist\n");
+    return kExitUsage;
+  }
+  // The script is read whole before the folder is locked: a pipe whose
+  // writer is slow never holds another sitting off the folder.
+  std::string problem;
+  const auto text = platform::ReadFileAsNamed(options.script_file, kMostScriptBytes, &problem);
+  if (!text) {
+    output.err("korindel-play: cannot read the script: " + EscapedForTerminal(problem) + "\n");
+    return kExitUsage;
+  }
+  const ParsedScript script = ParseScript(*text);
+  if (!script.ok()) {
+    for (const std::string& message : script.errors) {
+      output.err(EscapedForTerminal(options.script_file.string()) + ": " + message + "\n");
+    }
     return kExitUsage;
   }
   // One sitting per data folder, scripts included: held until the run ends.
@@ -126,48 +140,37 @@ int RunHeadlessCommand(const std::vector<std::string_view>& args, const ProgramR
   const auto outcome = sitting ? std::optional(sitting->readiness) : std::nullopt;
   if (sitting) {
     for (const std::string& warning : sitting->warnings)
-      output.err("korindel-play: " + warning + "\n");
+      output.err("korindel-play: " + EscapedForTerminal(warning) + "\n");
   }
   if (outcome == DataFolderSitting::Readiness::kAlreadyOpen ||
       (lock && lock->outcome() == state::DataFolderLock::Outcome::kTakenElsewhere)) {
-    output.err("korindel-play: " + directory.string() + ": " + kAlreadyOpenLine + "\n");
+    output.err("korindel-play: " + EscapedForTerminal(directory.string()) + ": " +
+               kAlreadyOpenLine + "\n");
     return kExitAlreadyOpen;
   }
   if (outcome == DataFolderSitting::Readiness::kFailed) {
-    output.err("korindel-play: " + sitting->problem + "\n");
+    output.err("korindel-play: " + EscapedForTerminal(sitting->problem) + "\n");
     return kExitUsage;
   }
   if (lock && lock->outcome() != state::DataFolderLock::Outcome::kHeld) {
-    output.err("korindel-play: " + lock->problem() + "\n");
+    output.err("korindel-play: " + EscapedForTerminal(lock->problem()) + "\n");
     if (lock->outcome() == state::DataFolderLock::Outcome::kFailed) return kExitUsage;
   }
   std::filesystem::create_directories(options.settings.output_directory, error);
   if (!std::filesystem::is_directory(options.settings.output_directory, error)) {
     output.err("korindel-play: cannot make the output directory " +
-               options.settings.output_directory.string() + "\n");
-    return kExitUsage;
-  }
-  const auto text =
-      platform::ReadFileAsNamed(options.script_file, std::numeric_limits<std::size_t>::max());
-  if (!text) {
-    output.err("korindel-play: cannot read the script " + options.script_file.string() + "\n");
-    return kExitUsage;
-  }
-  const ParsedScript script = ParseScript(*text);
-  if (!script.ok()) {
-    for (const std::string& message : script.errors) {
-      output.err(EscapedForTerminal(options.script_file.string()) + ": " + message + "\n");
-    }
+               EscapedForTerminal(options.settings.output_directory.string()) + "\n");
     return kExitUsage;
   }
   RunSettings settings = options.settings;
+  settings.data_folder_fd = sitting ? sitting->lock->folder_fd() : lock->folder_fd();
   const std::unique_ptr<std::FILE, decltype(&std::fclose)> speech_log(
       options.speech_log.empty() ? nullptr : std::fopen(options.speech_log.c_str(), "w"),
       &std::fclose);
   if (!options.speech_log.empty()) {
     if (!speech_log) {
-      output.err("korindel-play: cannot write the speech log " + options.speech_log.string() +
-                 "\n");
+      output.err("korindel-play: cannot write the speech log " +
+                 EscapedForTerminal(options.speech_log.string()) + "\n");
       return kExitUsage;
     }
     settings.speech = [file = speech_log.get()](std::string_view line) {

@@ -33,6 +33,9 @@ inline constexpr std::string_view kHeadlessUsage =
     "[--clock HH:MM:SS] [--date YYYY-MM-DD] [--start N] [--champion] "
     "[--read-aloud --speech-log FILE]\n";
 
+// A script longer than this is not one a person or a recorded sitting wrote.
+inline constexpr std::size_t kMostScriptBytes = 4 << 20;
+
 // Exit codes of a headless run.
 inline constexpr int kExitCompleted = 0;
 inline constexpr int kExitFailed = 1;

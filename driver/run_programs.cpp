@@ -27,12 +27,18 @@ ChainOutcome RunPrograms(const ProgramRegistry& registry, common::ProgramContext
       outcome.last_dispatch_code = context.handoff.Read(state::handoff_byte::kDispatch);
       outcome.end = ChainEnd::kStopped;
       return outcome;
+    } catch (...) {
+      context.handoff.Save();
+      throw;
     }
+    // The hand-over: the block as the program left it, saved once.
+    context.handoff.Save();
   }
 }
 
 void AbandonGame(state::HandoffBlock& handoff) {
   handoff.Write(state::handoff_byte::kDispatch, common::kDispatchStop);
+  handoff.Save();
 }
 
 }  // namespace korindel::driver

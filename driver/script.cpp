@@ -219,7 +219,20 @@ std::string EscapedForTerminal(std::string_view text) {
 ParsedScript ParseScript(std::string_view text) {
   ParsedScript script;
   int line_number = 0;
+  std::size_t keys = 0;
   while (!text.empty()) {
+    // Past these a script is not one a person or a recorded sitting wrote,
+    // and holding it would cost the machine's memory before the run began.
+    if (script.steps.size() == kMostScriptSteps) {
+      script.errors.push_back("line " + std::to_string(line_number + 1) + ": more than " +
+                              std::to_string(kMostScriptSteps) + " steps, the most a script has");
+      break;
+    }
+    if (script.errors.size() == kMostScriptErrors) {
+      script.errors.push_back("line " + std::to_string(line_number + 1) +
+                              ": too many bad lines; the rest are not read");
+      break;
+    }
     const auto newline = text.find('\n');
     std::string_view line = text.substr(0, newline);
     text = newline == std::string_view::npos ? std::string_view() : text.substr(newline + 1);
@@ -232,8 +245,17 @@ ParsedScript ParseScript(std::string_view text) {
       if (tokens[0].quoted) throw LineError{"a line starts with a command, not a text"};
       const std::string command = tokens[0].text;
       tokens.erase(tokens.begin());
-      script.steps.push_back(
-          {line_number, std::string(line.substr(first)), ParseStep(command, tokens)});
+      Step step = ParseStep(command, tokens);
+      if (const auto* press = std::get_if<PressStep>(&step)) {
+        keys += press->keys.size();
+        if (keys > kMostScriptKeys) {
+          script.errors.push_back("line " + std::to_string(line_number) + ": more than " +
+                                  std::to_string(kMostScriptKeys) +
+                                  " keys in all, the most a script presses");
+          break;
+        }
+      }
+      script.steps.push_back({line_number, std::string(line.substr(first)), std::move(step)});
     } catch (const LineError& error) {
       script.errors.push_back("line " + std::to_string(line_number) + ": " +
                               EscapedForTerminal(error.message));

@@ -68,6 +68,12 @@ struct ParsedScript {
   bool ok() const { return errors.empty(); }
 };
 
+// The most a script holds; a longer one is refused (with the line where
+// it passes the bound), not held in memory.
+inline constexpr std::size_t kMostScriptSteps = 100000;
+inline constexpr std::size_t kMostScriptKeys = 1000000;
+inline constexpr std::size_t kMostScriptErrors = 100;
+
 // Reads a script: one command a line, "#" comments and blank lines skipped.
 ParsedScript ParseScript(std::string_view text);
 

@@ -1,6 +1,7 @@
 #include "driver/script_runner.h"
 
 #include <exception>
+#include <optional>
 
 #include "driver/prepare_handoff.h"
 #include "driver/run_programs.h"
@@ -32,7 +33,9 @@ std::string HandoffLine(const state::HandoffBlock::Bytes& bytes) {
 
 RunReport RunScript(const ProgramRegistry& registry, const std::vector<ScriptStep>& steps,
                     const RunSettings& settings, const RunOutput& output) {
-  state::HandoffFile handoff(settings.data_directory / kHandoffFileName);
+  state::HandoffFile handoff(settings.data_directory / kHandoffFileName, settings.data_folder_fd);
+  std::optional<state::DirectoryDisk> own_disk;
+  if (!settings.disk) own_disk.emplace(settings.data_directory, settings.data_folder_fd);
   if (!handoff.problem().empty()) {
     output.err(handoff.problem() + "; the hand-off block is kept in memory\n");
   }
@@ -57,7 +60,8 @@ RunReport RunScript(const ProgramRegistry& registry, const std::vector<ScriptSte
   platform::WrittenSpeech speech(settings.speech);
   platform::Narrator narrator(speech, true);
   if (settings.speech) front_end.set_narrator(&narrator);
-  common::ProgramContext context{machine, handoff, settings.data_directory, settings.disk};
+  common::ProgramContext context{machine, handoff, settings.data_directory,
+                                 settings.disk ? settings.disk : &*own_disk};
 
   RunReport report;
   ChainOutcome chain;
@@ -82,6 +86,7 @@ RunReport RunScript(const ProgramRegistry& registry, const std::vector<ScriptSte
     report.status = RunStatus::kFailed;
     output.err(director.failure() + "\nThe screen:\n" + platform::ScreenAsUtf8(machine.video()));
   }
+  handoff.Save();
   report.handoff = handoff.bytes();
   report.virtual_s = front_end.virtual_clock().elapsed();
   output.out(HandoffLine(report.handoff) + "\n");

@@ -26,6 +26,8 @@ struct RunSettings {
   std::optional<state::HandoffBlock::Bytes> start_handoff;
   // The drive of the player file; the data directory when none is given.
   state::Disk* disk = nullptr;
+  // The data directory, open and locked for this sitting (-1: opened by path).
+  int data_folder_fd = -1;
   // Reading the screens aloud: each line that would be said, when given.
   std::function<void(std::string_view)> speech;
 };

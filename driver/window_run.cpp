@@ -121,12 +121,14 @@ int RunInWindow(const std::vector<std::string_view>& args, const WindowRunPlace&
     const std::filesystem::path handoff_path = directory / kHandoffFileName;
     std::error_code error;
     const bool made_new = !std::filesystem::exists(handoff_path, error);
-    state::HandoffFile handoff(handoff_path);
+    const int folder_fd = sitting->lock->folder_fd();
+    state::HandoffFile handoff(handoff_path, folder_fd);
+    state::DirectoryDisk disk(directory, folder_fd);
     if (!handoff.problem().empty()) {
       output.err(name + ": " + handoff.problem() + "; the hand-off block is kept in memory\n");
     }
     prepare(handoff, made_new);
-    common::ProgramContext context{machine, handoff, directory, nullptr};
+    common::ProgramContext context{machine, handoff, directory, &disk};
     const bool closed = inside(context);
     if (closed) AbandonGame(handoff);
     if (recorder) recorder->Finish(closed);

@@ -27,6 +27,9 @@ class DataFolderLock {
   DataFolderLock& operator=(const DataFolderLock&) = delete;
 
   Outcome outcome() const { return outcome_; }
+  // The folder as it was opened and locked (-1 for kFailed): every file of
+  // the sitting is opened through it, never by the folder's path again.
+  int folder_fd() const { return fd_; }
   // What went wrong, for kUnavailable and kFailed.
   const std::string& problem() const { return problem_; }
 

@@ -79,8 +79,9 @@ class FolderDisk final : public Disk {
 // A directory of this machine's file system as the drive.
 class DirectoryDisk final : public Disk {
  public:
-  explicit DirectoryDisk(std::filesystem::path directory)
-      : folder_(std::move(directory)), disk_(folder_) {}
+  // folder_fd, when given, is the directory open already (the locked data folder).
+  explicit DirectoryDisk(std::filesystem::path directory, int folder_fd = -1)
+      : folder_(std::move(directory), folder_fd), disk_(folder_) {}
   std::unique_ptr<RandomAccessFile> OpenOrCreate(const std::string& name) override {
     return disk_.OpenOrCreate(name);
   }

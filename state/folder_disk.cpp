@@ -8,8 +8,7 @@
 namespace korindel::state {
 namespace {
 
-// Longer than any player file: 32767 records and a torn tail.
-constexpr std::uint64_t kMostFileBytes = (PlayerFile::kMostRecords + 1) * PlayerRecord::kSize;
+constexpr std::uint64_t kMostFileBytes = PlayerFile::kMostBytes;
 
 // A file of the folder, read where it lies; each write replaces it whole.
 class WholeFile final : public RandomAccessFile {
@@ -50,17 +49,20 @@ class WholeFile final : public RandomAccessFile {
 
 std::unique_ptr<RandomAccessFile> FolderDisk::OpenOrCreate(const std::string& name) {
   std::optional<FolderFiles::Handle> file = folder_.Open(name);
-  if (!file) {
-    file = folder_.Create(name);
-    try {
-      folder_.Sync(*file);
-      folder_.SyncFolder();
-    } catch (...) {
-      folder_.Close(*file);
-      throw;
-    }
+  // An empty file the power takes away again is no file: the same to the
+  // game, so it costs no sync.
+  if (!file) file = folder_.Create(name);
+  auto whole = std::make_unique<WholeFile>(folder_, name, *file);
+  const std::uint64_t length = whole->Length();
+  if (length > kMostFileBytes) {
+    throw DiskError(dos_error::kPathFileAccessError,
+                    name + " is " + std::to_string(length) +
+                        " bytes long, longer than any player file (" +
+                        std::to_string(kMostFileBytes) +
+                        " bytes at most): it is not the game's player file. Move it out of the "
+                        "data folder, and the game starts a new one");
   }
-  return std::make_unique<WholeFile>(folder_, name, *file);
+  return whole;
 }
 
 void FolderDisk::Remove(const std::string& name) {
@@ -73,15 +75,16 @@ std::string NewFileName(const std::string& name) {
 }
 
 FolderFiles::Handle ReplaceWhole(FolderFiles& folder, const std::string& name,
-                                 std::span<const std::uint8_t> bytes) {
+                                 std::span<const std::uint8_t> bytes, Syncing syncing) {
+  const bool sync = syncing == Syncing::kEachStep;
   const std::string temporary = NewFileName(name);
   folder.Remove(temporary);  // left by a sitting that was cut short
   const FolderFiles::Handle file = folder.Create(temporary);
   try {
     folder.Write(file, 0, bytes);
-    folder.Sync(file);
+    if (sync) folder.Sync(file);
     folder.Rename(temporary, name);
-    folder.SyncFolder();
+    if (sync) folder.SyncFolder();
   } catch (...) {
     folder.Close(file);
     try {

@@ -42,10 +42,16 @@ class FolderFiles {
 // used: links are not followed, a pipe, device or folder in a file's place
 // is refused at once, new files are made exclusively and for the user
 // alone. A file that others may read is narrowed to the user's alone when
-// the user owns it, and refused when someone else does.
+// the user owns it, and refused when someone else does; a file with a
+// second name (a hard link, perhaps from outside the folder) is refused.
+// Every file is opened through the folder opened once (the locked data
+// folder when folder_fd is given), and each call first checks that the
+// folder's path still leads to it: a folder moved or replaced under the
+// game (a restore from a backup, a sync tool) fails the call, so nothing is
+// saved where nobody will look and no other sitting's folder is written.
 class PosixFolderFiles final : public FolderFiles {
  public:
-  explicit PosixFolderFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  explicit PosixFolderFiles(std::filesystem::path folder, int folder_fd = -1);
   ~PosixFolderFiles() override;
   PosixFolderFiles(const PosixFolderFiles&) = delete;
   PosixFolderFiles& operator=(const PosixFolderFiles&) = delete;
@@ -65,6 +71,8 @@ class PosixFolderFiles final : public FolderFiles {
  private:
   // The folder, opened at the first call (a missing folder fails then, not before).
   int Folder();
+  // Throws DiskError when the folder's path no longer leads to the folder open.
+  void CheckStillThere();
   std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
 
   std::filesystem::path folder_;
@@ -76,8 +84,13 @@ class PosixFolderFiles final : public FolderFiles {
 // new file that is synced, renamed over the old one, and the folder is
 // synced. When that fails (a full disk) the old file is left as it was and
 // no new file stays behind. Gives the new file, open.
+// A copy of what the game can make again (a help file from the installed
+// one) is replaced the same way but without a sync (kLeftToTheDisk): a
+// power cut may lose it, and the next sitting sees that and copies again.
+enum class Syncing { kEachStep, kLeftToTheDisk };
 FolderFiles::Handle ReplaceWhole(FolderFiles& folder, const std::string& name,
-                                 std::span<const std::uint8_t> bytes);
+                                 std::span<const std::uint8_t> bytes,
+                                 Syncing syncing = Syncing::kEachStep);
 
 // Where a file is made before it replaces name.
 std::string NewFileName(const std::string& name);

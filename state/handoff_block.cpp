@@ -28,8 +28,19 @@ std::filesystem::path FolderOf(const std::filesystem::path& path) {
 
 }  // namespace
 
-HandoffFile::HandoffFile(const std::filesystem::path& path)
-    : folder_(FolderOf(path)), name_(path.filename().string()) {
+HandoffFile::HandoffFile(const std::filesystem::path& path, int folder_fd)
+    : own_folder_(std::make_unique<PosixFolderFiles>(FolderOf(path), folder_fd)),
+      folder_(*own_folder_),
+      name_(path.filename().string()) {
+  ReadFile();
+}
+
+HandoffFile::HandoffFile(FolderFiles& folder, std::string name)
+    : folder_(folder), name_(std::move(name)) {
+  ReadFile();
+}
+
+void HandoffFile::ReadFile() {
   std::optional<FolderFiles::Handle> file;
   try {
     file = folder_.Open(name_);
@@ -43,12 +54,17 @@ HandoffFile::HandoffFile(const std::filesystem::path& path)
   if (file) folder_.Close(*file);
 }
 
-void HandoffFile::Changed() {
-  if (!problem_.empty()) return;
+HandoffFile::~HandoffFile() {
+  Save();
+}
+
+void HandoffFile::Save() {
+  if (!changed_ || !problem_.empty()) return;
+  changed_ = false;
   try {
     folder_.Close(ReplaceWhole(folder_, name_, bytes()));
   } catch (const DiskError&) {
-    // The block still holds the byte for this run; nothing half-made is left.
+    // The block still holds for this sitting; nothing half-made is left.
   }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,11 @@ class HandoffBlock {
 
   const Bytes& bytes() const { return bytes_; }
 
+  // Makes the block last beyond this program, when it lives anywhere but
+  // in memory. Called at each hand-over from one program to the next and
+  // when the game ends; never throws.
+  virtual void Save() {}
+
  protected:
   // Takes bytes as they were stored, without counting it as a change.
   void Load(const Bytes& bytes) { bytes_ = bytes; }
@@ -51,24 +57,38 @@ inline int HandoffByte(HandoffBlock& block, int mode, int index, int value) {
   return block.Read(index + 1);
 }
 
-// A block kept in a 16-byte file between program runs. Every write
-// replaces the file whole (ReplaceWhole), so a crash or a power cut never
-// leaves half a block.
+// A block kept in a 16-byte file between program runs. While a program
+// runs the block lives in memory; Save (at each hand-over, and at the
+// latest when the object goes) replaces the file whole (ReplaceWhole), so
+// a crash or a power cut leaves the block of one hand-over or the next,
+// never half of one nor a mix of two, and a hand-over costs one sync.
 class HandoffFile final : public HandoffBlock {
  public:
   // Reads the file at path; a missing or short file starts as all zeros. A
   // link, pipe, device or folder in its place is never read nor waited on,
   // nor written over: the block is then kept in memory for this sitting.
-  explicit HandoffFile(const std::filesystem::path& path);
+  // folder_fd, when given, is the folder the file lies in, open already
+  // (the locked data folder): the file is found through it, not by path.
+  explicit HandoffFile(const std::filesystem::path& path, int folder_fd = -1);
+  // The file named name in a folder of a test's own (a disk whose power may fail).
+  HandoffFile(FolderFiles& folder, std::string name);
+  ~HandoffFile() override;
+  HandoffFile(const HandoffFile&) = delete;
+  HandoffFile& operator=(const HandoffFile&) = delete;
+
+  void Save() override;
 
   // Why the block is kept in memory only; "" when it goes to its file.
   const std::string& problem() const { return problem_; }
 
  private:
-  void Changed() override;
-  PosixFolderFiles folder_;
+  void Changed() override { changed_ = true; }
+  void ReadFile();
+  std::unique_ptr<PosixFolderFiles> own_folder_;
+  FolderFiles& folder_;
   std::string name_;
   std::string problem_;
+  bool changed_ = false;
 };
 
 }  // namespace korindel::state

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -16,6 +17,9 @@ class PlayerFile {
  public:
   static constexpr const char* kFileName = "korindel.dat";
   static constexpr int kMostRecords = 32767;
+  // Longer than any player file the game writes: every record and a torn tail.
+  static constexpr std::uint64_t kMostBytes =
+      static_cast<std::uint64_t>(kMostRecords + 1) * PlayerRecord::kSize;
 
   // Opens the file, creating it empty when there is none (DiskError on failure).
   explicit PlayerFile(Disk& disk) : file_(disk.OpenOrCreate(kFileName)) {}

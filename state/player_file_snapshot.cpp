@@ -10,6 +10,8 @@
 #include <optional>
 #include <system_error>
 
+#include "state/player_file.h"
+
 namespace korindel::state {
 namespace fs = std::filesystem;
 
@@ -36,6 +38,11 @@ std::optional<std::vector<char>> ReadPlainFile(const fs::path& file, std::string
     problem = std::strerror(errno);
   } else if (!S_ISREG(status.st_mode)) {
     problem = "it is not a file";
+  } else if (static_cast<std::uint64_t>(status.st_size) > PlayerFile::kMostBytes) {
+    // Refused by its length alone: a sparse file of gigabytes is never read.
+    problem = "it is " + std::to_string(status.st_size) + " bytes long, longer than any player " +
+              "file (" + std::to_string(PlayerFile::kMostBytes) +
+              " bytes at most): it is not the game's player file";
   } else {
     bytes.emplace();
     char buffer[4096];
@@ -49,6 +56,11 @@ std::optional<std::vector<char>> ReadPlainFile(const fs::path& file, std::string
       }
       if (got == 0) break;
       bytes->insert(bytes->end(), buffer, buffer + got);
+      if (bytes->size() > PlayerFile::kMostBytes) {
+        problem = "it grew longer than any player file while it was read";
+        bytes.reset();
+        break;
+      }
     }
   }
   ::close(fd);

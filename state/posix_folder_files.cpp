@@ -56,6 +56,13 @@ int DosErrorOf(int error_number) {
 void KeepPrivate(int fd, const std::string& path) {
   struct stat status {};
   if (::fstat(fd, &status) != 0) Fail("cannot look at " + path);
+  if (status.st_nlink > 1) {
+    throw DiskError(dos_error::kPathFileAccessError,
+                    path +
+                        " has a second name (a hard link, perhaps to a file outside the data "
+                        "folder): the game will not write through it (copy the file to a "
+                        "name of its own)");
+  }
   if ((status.st_mode & 077) == 0) return;
   if (status.st_uid == ::geteuid()) {
     if (::fchmod(fd, kPrivateFileMode) != 0) Fail("cannot make " + path + " private");
@@ -69,6 +76,11 @@ void KeepPrivate(int fd, const std::string& path) {
 
 }  // namespace
 
+PosixFolderFiles::PosixFolderFiles(std::filesystem::path folder, int folder_fd)
+    : folder_(std::move(folder)) {
+  if (folder_fd >= 0) folder_fd_ = ::fcntl(folder_fd, F_DUPFD_CLOEXEC, 0);
+}
+
 PosixFolderFiles::~PosixFolderFiles() {
   if (folder_fd_ >= 0) ::close(folder_fd_);
 }
@@ -78,7 +90,23 @@ int PosixFolderFiles::Folder() {
     folder_fd_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder_fd_ < 0) Fail("cannot open the folder " + folder_.string());
   }
+  CheckStillThere();
   return folder_fd_;
+}
+
+void PosixFolderFiles::CheckStillThere() {
+  struct stat open_folder {};
+  struct stat named {};
+  if (::fstat(folder_fd_, &open_folder) == 0 && ::stat(folder_.c_str(), &named) == 0 &&
+      open_folder.st_dev == named.st_dev && open_folder.st_ino == named.st_ino) {
+    return;
+  }
+  throw DiskError(dos_error::kPathNotFound,
+                  "the data folder " + folder_.string() +
+                      " was moved or replaced while the game was open (a restore from a backup, "
+                      "or a tool that syncs folders?): nothing more is saved in this sitting, so "
+                      "that no player is lost; what was saved before is where the folder went. "
+                      "Start the game again to play on the folder there now");
 }
 
 std::optional<FolderFiles::Handle> PosixFolderFiles::Open(const std::string& name) {
@@ -162,9 +190,15 @@ void PosixFolderFiles::Rename(const std::string& from, const std::string& to) {
 }
 
 void PosixFolderFiles::Remove(const std::string& name) {
-  if (::unlinkat(Folder(), name.c_str(), 0) != 0 && errno != ENOENT) {
-    Fail("cannot remove " + PathOf(name));
+  if (::unlinkat(Folder(), name.c_str(), 0) == 0 || errno == ENOENT) return;
+  if (errno == EISDIR || errno == EPERM) {
+    throw DiskError(dos_error::kPathFileAccessError,
+                    PathOf(name) +
+                        " is a folder, where the game makes each new copy of a file before it "
+                        "takes the old one's place: nothing can be saved until it is moved out "
+                        "of the data folder");
   }
+  Fail("cannot remove " + PathOf(name));
 }
 
 void PosixFolderFiles::SyncFolder() {

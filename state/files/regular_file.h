@@ -28,7 +28,8 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path,
                                            std::size_t most_bytes, std::string* reason = nullptr);
 
 // The whole of a file a user named (on the command line): a link is
-// followed and a pipe is read until its writer is done, as the user meant.
+// followed and a pipe is read until its writer is done, as the user meant;
+// a named pipe that nothing writes to within a second is given up.
 std::optional<std::string> ReadFileAsNamed(const std::filesystem::path& path,
                                            std::size_t most_bytes, std::string* reason = nullptr);
 

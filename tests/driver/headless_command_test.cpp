@@ -202,6 +202,30 @@ TEST_F(HeadlessCommand, AScriptThroughALinkOrAPipeIsRead) {
                      ": line 2: unknown command 'fly'\n");
 }
 
+// What is no script is refused before the folder is locked, with its size:
+// an endless device after the most a script may be, a named pipe nobody
+// writes to after a second, a script of millions of keys by its count.
+TEST_F(HeadlessCommand, WhatIsNoScriptIsRefusedBeforeTheFolderIsLocked) {
+  const std::string data = dir.path().string();
+  EXPECT_EQ(Run({"--headless", "--script", "/dev/zero", "--dir", data}), kExitUsage);
+  EXPECT_THAT(err, HasSubstr("/dev/zero is longer than 4194304 bytes"));
+
+  ASSERT_EQ(::mkfifo(Path("nobody").c_str(), 0600), 0);
+  err.clear();
+  const std::string fifo = Path("nobody");
+  EXPECT_EQ(Run({"--headless", "--script", fifo, "--dir", data}), kExitUsage);
+  EXPECT_THAT(err, HasSubstr(fifo + " is a pipe that nobody writes to"));
+
+  std::string keys;
+  for (int line = 0; line < 200; ++line) keys += "key Enter 10000\n";
+  dir.Write("keys.txt", keys);
+  err.clear();
+  const std::string many = Path("keys.txt");
+  EXPECT_EQ(Run({"--headless", "--script", many, "--dir", data}), kExitUsage);
+  EXPECT_THAT(err, HasSubstr("line 101: more than 1000000 keys in all"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "handoff.bin")) << "nothing was played";
+}
+
 TEST_F(HeadlessCommand, MissingFilesAndDirectoriesAreUsageErrors) {
   const std::string script = Path("none.txt"), data = dir.path().string();
   EXPECT_EQ(Run({"--headless", "--script", script, "--dir", data}), kExitUsage);

@@ -296,6 +296,18 @@ TEST_F(PlayersView, NeitherFollowsALinkNorWaitsOnAPipe) {
   EXPECT_THAT(shown.err, HasSubstr("cannot read " + File().string()));
 }
 
+// A file far longer than any player file (a sparse one of 2 GiB) is
+// refused by its length, before a byte of it is read.
+TEST_F(PlayersView, RefusesAFileLongerThanAnyPlayerFileUnread) {
+  { std::ofstream(File(), std::ios::binary) << BytesOf({kLucy}); }
+  fs::resize_file(File(), std::uint64_t{2} << 30);
+  const Command shown = Run();
+  EXPECT_EQ(shown.code, kPlayersNone);
+  EXPECT_THAT(shown.err, HasSubstr("it is 2147483648 bytes long, longer than any player file "
+                                   "(1179648 bytes at most)"));
+  EXPECT_THAT(shown.out, Not(HasSubstr("Lucy")));
+}
+
 TEST_F(PlayersView, RefusesWhatItDoesNotKnow) {
   for (const std::vector<std::string_view>& args :
        {std::vector<std::string_view>{"--players", "--dir"},

@@ -119,6 +119,30 @@ TEST_F(DriverRunPrograms, TellsWhoWatchesOfEachStart) {
   EXPECT_EQ(heard, (std::vector<int>{'0', '1'}));
 }
 
+// A block that notes what it held at each save.
+class NotingBlock final : public state::HandoffBlock {
+ public:
+  void Save() override { saved.push_back(Read(state::handoff_byte::kDispatch)); }
+  std::vector<int> saved;
+};
+
+TEST(DriverHandOver, SavesTheBlockOnceAtEachHandOverAndWhenTheGameIsAbandoned) {
+  std::vector<int> log;
+  ProgramRegistry registry;
+  registry.Add('0', [&log] { return std::make_unique<StepProgram>(log, '0', '1'); });
+  registry.Add('1', [&log] { return std::make_unique<StepProgram>(log, '1', '9'); });
+  platform::HeadlessFrontEnd front_end;
+  platform::Machine machine{front_end};
+  NotingBlock block;
+  common::ProgramContext context{machine, block, "."};
+  block.Write(state::handoff_byte::kDispatch, '0');
+  RunPrograms(registry, context);
+  EXPECT_EQ(block.saved, (std::vector<int>{'1', '9'}));
+  block.saved.clear();
+  AbandonGame(block);
+  EXPECT_EQ(block.saved, (std::vector<int>{'9'}));
+}
+
 TEST(DriverProgramRegistry, MakesAFreshProgramEachTimeAndNothingForAnUnknownCode) {
   ProgramRegistry registry;
   registry.Add('1', tiny::Make<tiny::RestlessProgram>());

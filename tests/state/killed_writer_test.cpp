@@ -58,6 +58,7 @@ bool Whole(const PlayerRecord& record) {
   for (int version = 1;; ++version) {
     file.Write(version % kRecords + 1, Save(version));
     handoff.Write(version % 15 + 1, version % 256);
+    handoff.Save();
   }
 }
 

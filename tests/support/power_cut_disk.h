@@ -55,6 +55,12 @@ class PowerCutDisk final : public state::FolderFiles {
     return told;
   }
   bool StepIsTold(int k) const { return steps_[k].kind == Step::kTold; }
+  // How many times a file or the folder was synced: what a save costs.
+  int syncs() const {
+    return static_cast<int>(std::count_if(steps_.begin(), steps_.end(), [](const Step& step) {
+      return step.kind == Step::kSync || step.kind == Step::kSyncFolder;
+    }));
+  }
 
   // Every folder the disk may hold when the power fails after the first k
   // steps. More than kMostPieces unsynced sectors are tried each lost alone
