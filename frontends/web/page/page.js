@@ -61,7 +61,7 @@
   }
   // The stage changes with the page, and with a line of the page's shown or gone.
   if (window.ResizeObserver) new ResizeObserver(fitScreen).observe($('stage'));
-  window.addEventListener('resize', fitScreen);
+  window.addEventListener('resize', () => layOut());
 
   let picture = null;
   function showPicture(rgba, width, height, x, y, changedWidth, changedHeight) {
@@ -111,6 +111,18 @@
       gain.connect(audio.destination);
     }
     if (audio.state === 'suspended') audio.resume();
+  }
+  // A key or a tap starts the sound only once the game has taken it and
+  // its picture is on the screen: opening the sound device can hold the
+  // page for most of a second the first time after the browser starts.
+  let soundStarting = false;
+  function startSoundAfterThisFrame() {
+    if (soundStarting || (audio !== null && audio.state === 'running')) return;
+    soundStarting = true;
+    requestAnimationFrame(() => setTimeout(() => {
+      soundStarting = false;
+      startSound();
+    }, 0));
   }
   function queueSound(samples, rate) {
     if (audio === null || audio.state !== 'running' || samples.length === 0) return;
@@ -218,7 +230,7 @@
     if (gameRunning) withText([code], (codeText) => Module._korindel_key_up(codeText));
   }
   window.addEventListener('keydown', (event) => {
-    startSound();
+    startSoundAfterThisFrame();
     if (event.isComposing) return;
     // F9 says the screen again, as in the window.
     if (event.key === 'F9' && gameRunning) {
@@ -239,41 +251,113 @@
   });
 
   // ---- the key pad, for a tablet without a keyboard ----
+  // In a keyboard's order, so what a child learns here is where the keys
+  // are on the family's keyboard (the game and its help name keys, not
+  // letters in a row); ↑ above ← ↓ →; PgUp and PgDn turn the help's pages.
+  // Each row is 11 keys wide: [key, label, width in keys], null a gap.
   const kPadRows = [
-    ['Escape:Esc', 'F1', 'F2', 'F3', 'F4', 'F5', 'ArrowUp:\u2191', 'Backspace:\u2190 Del:wide',
-      'Enter:Enter:wide'],
-    ['1', '2', '3', '4', '5', '6', '7', '8', '9', '0', 'ArrowLeft:\u2190', 'ArrowDown:\u2193',
-      'ArrowRight:\u2192'],
-    ['Q', 'W', 'E', 'R', 'T', 'Y', 'U', 'I', 'O', 'P', 'A', 'S', 'D'],
-    ['F', 'G', 'H', 'J', 'K', 'L', 'Z', 'X', 'C', 'V', 'B', 'N', 'M'],
-    [' :Space:wide', '.', '-', '\u00a3'],
+    [['Escape', 'Esc'], 'F1', 'F2', 'F3', 'F4', 'F5', ['PageUp', 'PgUp', 2.5],
+      ['PageDown', 'PgDn', 2.5]],
+    ['1', '2', '3', '4', '5', '6', '7', '8', '9', '0', ['Backspace', '\u232b']],
+    ['Q', 'W', 'E', 'R', 'T', 'Y', 'U', 'I', 'O', 'P', '-'],
+    ['A', 'S', 'D', 'F', 'G', 'H', 'J', 'K', 'L', ['Enter', 'Enter', 2]],
+    ['Z', 'X', 'C', 'V', 'B', 'N', 'M', '.', '\u00a3', ['ArrowUp', '\u2191'], null],
+    [[' ', 'Space', 8], ['ArrowLeft', '\u2190'], ['ArrowDown', '\u2193'],
+      ['ArrowRight', '\u2192']],
   ];
+  const kPadKeysAcross = 11;
   function makePad() {
     const pad = $('pad');
-    for (const row of kPadRows) {
+    kPadRows.forEach((row, rowIndex) => {
+      let across = 0;  // in half keys, the pad's grid columns
       for (const entry of row) {
-        const [key, label, wide] = entry.split(':');
-        const button = document.createElement('button');
-        button.type = 'button';
-        button.textContent = label || key;
-        button.dataset.key = key;
-        if (wide) button.className = 'wide';
-        const code = 'Pad' + key;
-        button.addEventListener('pointerdown', (event) => {
-          event.preventDefault();
-          startSound();
-          keyDown(key, code, false, false, false, false, false);
-        });
-        for (const up of ['pointerup', 'pointercancel', 'pointerleave']) {
-          button.addEventListener(up, () => keyUp(code));
+        const [key, label, keys = 1] = entry === null ? [null, '']
+          : typeof entry === 'string' ? [entry, entry] : entry;
+        const span = keys * 2;
+        if (key !== null) {
+          const button = document.createElement('button');
+          button.type = 'button';
+          button.textContent = label;
+          button.dataset.key = key;
+          button.style.gridRow = String(rowIndex + 1);
+          button.style.gridColumn = `${across + 1} / span ${span}`;
+          const code = 'Pad' + key;
+          button.addEventListener('pointerdown', (event) => {
+            event.preventDefault();
+            keyDown(key, code, false, false, false, false, false);
+            startSoundAfterThisFrame();
+          });
+          for (const up of ['pointerup', 'pointercancel', 'pointerleave']) {
+            button.addEventListener(up, () => keyUp(code));
+          }
+          pad.appendChild(button);
         }
-        pad.appendChild(button);
+        across += span;
       }
-    }
+    });
   }
   function showPad(shown) {
     $('pad').hidden = !shown;
+    settings.set('korindel-pad', shown ? '1' : '0');
+    layOut();
+  }
+  // Offered by itself on any touch screen (a laptop's too), on request elsewhere.
+  function padWanted() {
+    const chosen = settings.get('korindel-pad');
+    if (chosen !== null) return chosen === '1';
+    return window.matchMedia('(any-pointer: coarse)').matches || navigator.maxTouchPoints > 0;
+  }
+
+  // ---- the layout: the picture as large as the page allows, at 4:3 ----
+  // On a wide screen (a phone held sideways) the pad goes beside the
+  // picture, which keeps at least 62 % of the height, and the buttons fold
+  // into a menu above the pad; elsewhere the pad goes below the picture
+  // and the buttons fold where one row of them is too wide.
+  const kKeyGapPx = 3;
+  const kWidestKeyPx = 64;
+  const kComfortableKeyPx = 40;
+  const kFewestPictureShare = 0.62;
+  const kOneRowOfButtonsPx = 720;
+  const padWidthFor = (keyPx) => kPadKeysAcross * keyPx + (kPadKeysAcross + 1) * kKeyGapPx;
+  function layOut() {
+    const width = document.documentElement.clientWidth;
+    const height = document.documentElement.clientHeight;
+    const pad = $('pad');
+    const body = document.body;
+    const beside = !pad.hidden && width >= height * 1.4;
+    body.classList.toggle('beside', beside);
+    body.classList.toggle('below', !pad.hidden && !beside);
+    const folded = beside || width < kOneRowOfButtonsPx;
+    body.classList.toggle('folded', folded);
+    if (!folded) showMenu(false);
+    if (!pad.hidden) {
+      let padWidth;
+      let keyHeight = '';
+      if (beside) {
+        // The picture at the full height where that leaves the keys room;
+        // else the keys as wide as the picture's least share allows.
+        const fullHeightPicture = (height * 4) / 3;
+        const leastPicture = Math.ceil((height * kFewestPictureShare * 4) / 3);
+        padWidth = Math.max(width - fullHeightPicture,
+                            Math.min(padWidthFor(kComfortableKeyPx), width - leastPicture));
+      } else {
+        padWidth = width;
+        const left = height - $('bar').offsetHeight - (width * 3) / 4;
+        keyHeight = Math.max(40, Math.min(56, Math.floor(left / kPadRows.length - kKeyGapPx)));
+        keyHeight += 'px';
+      }
+      padWidth = Math.floor(Math.max(0, Math.min(padWidth, padWidthFor(kWidestKeyPx))));
+      const keyWidth = (padWidth - (kPadKeysAcross + 1) * kKeyGapPx) / kPadKeysAcross;
+      pad.style.width = padWidth + 'px';
+      pad.style.setProperty('--key-height', keyHeight || 'auto');
+      pad.style.setProperty('--key-font', Math.max(10, Math.min(20, keyWidth * 0.4)) + 'px');
+    }
     fitScreen();
+    body.dataset.laidOut = width + 'x' + height;
+  }
+  function showMenu(open) {
+    $('buttons').classList.toggle('open', open);
+    $('menu').setAttribute('aria-expanded', open ? 'true' : 'false');
   }
 
   // ---- the browser's storage: every save kept before the game goes on ----
@@ -539,16 +623,18 @@
   function button(id, action) {
     $(id).addEventListener('click', (event) => {
       event.currentTarget.blur();
+      if (id !== 'menu') showMenu(false);
       startSound();
       action();
     });
   }
+  button('menu', () => showMenu(!$('buttons').classList.contains('open')));
   button('sound', toggleSound);
   button('read', toggleReadAloud);
   $('read').hidden = !voices;
   button('fullscreen', () => {
     if (document.fullscreenElement) document.exitFullscreen();
-    else document.documentElement.requestFullscreen().then(fitScreen, () => {});
+    else document.documentElement.requestFullscreen().then(layOut, () => {});
   });
   button('keys', () => showPad($('pad').hidden));
   button('save', () => savePlayers().catch((error) => say('The players could not be saved: ' + error)));
@@ -558,12 +644,12 @@
     event.target.value = '';
     if (file) loadPlayers(file).catch((error) => say('The file could not be read: ' + error));
   });
-  document.addEventListener('fullscreenchange', fitScreen);
+  document.addEventListener('fullscreenchange', () => layOut());
 
   makePad();
   showSoundButton();
-  showPad(window.matchMedia('(pointer: coarse)').matches);
-  fitScreen();
+  $('pad').hidden = !padWanted();
+  layOut();
 
   let resolveStarted;
   const started = new Promise((resolve) => { resolveStarted = resolve; });

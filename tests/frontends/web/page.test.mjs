@@ -403,6 +403,14 @@ describe('on a tablet', () => {
       // The help, on F1, and back with Esc.
       await tap('F1');
       await waitForScreen(page, 'KORINDEL - HELP');
+      // Its pages turned by the pad's PgDn and PgUp: the third, and back.
+      await tap('PageDown');
+      await waitForScreen(page, 'KEYS');
+      assert.doesNotMatch(await screenText(page), /FOR PARENTS AND TEACHERS/);
+      await tap('PageDown');
+      await waitForScreen(page, 'FOR PARENTS AND TEACHERS');
+      await tap('PageUp');
+      await waitForScreen(page, 'KEYS');
       await tap('Escape');
       await page.waitForFunction(() => !window.korindel.screenText().includes('KORINDEL - HELP'),
         { timeout: 10000, polling: 20 });
@@ -421,6 +429,117 @@ describe('on a tablet', () => {
       await removeProfile(profile);
     }
   });
+});
+
+describe('the layout', () => {
+  // A viewport; whether it is a touch screen; the least share of the
+  // height and of the width the picture must have.
+  const kScreens = [
+    { width: 320, height: 568, touch: true, ofHeight: 0, ofWidth: 0.95 },
+    { width: 375, height: 667, touch: true, ofHeight: 0, ofWidth: 0.95 },
+    { width: 667, height: 375, touch: true, ofHeight: 0.6, ofWidth: 0 },
+    { width: 568, height: 320, touch: true, ofHeight: 0.6, ofWidth: 0 },
+    { width: 768, height: 1024, touch: true, ofHeight: 0, ofWidth: 0.95 },
+    { width: 1024, height: 768, touch: true, ofHeight: 0.55, ofWidth: 0 },
+    { width: 1920, height: 1080, touch: false, ofHeight: 0.9, ofWidth: 0 },
+  ];
+
+  test('on every screen the picture is 4:3 and takes most of it; the pad is whole, in a keyboard\'s order, and covers nothing',
+    () => withBrowser(async (browser) => {
+      for (const screen of kScreens) {
+        const what = `${screen.width}x${screen.height}`;
+        const page = await browser.newPage();
+        await page.setViewport({ width: screen.width, height: screen.height, isMobile: screen.touch,
+          hasTouch: screen.touch });
+        await openOnceFree(page, site.url);
+        await waitForScreen(page, 'Please type in your Name');
+        await page.waitForFunction((laidOut) => document.body.dataset.laidOut === laidOut,
+          { timeout: 10000, polling: 20 }, what);
+        const seen = await page.evaluate(() => {
+          const box = (element) => {
+            const r = element.getBoundingClientRect();
+            return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width,
+              height: r.height };
+          };
+          const keys = {};
+          for (const key of document.querySelectorAll('#pad button')) {
+            keys[key.dataset.key] = { ...box(key), cut: key.scrollWidth > key.clientWidth };
+          }
+          const buttons = [...document.querySelectorAll('#bar button')]
+            .filter((button) => button.offsetParent !== null).map(box);
+          return { picture: box(document.getElementById('screen')),
+            padShown: !document.getElementById('pad').hidden, keys, buttons };
+        });
+        const { picture } = seen;
+        assert.ok(Math.abs(picture.width * 3 - picture.height * 4) <= 8, `${what}: not 4:3`);
+        assert.ok(picture.left >= 0 && picture.top >= 0 && picture.right <= screen.width + 0.5 &&
+          picture.bottom <= screen.height + 0.5, `${what}: the picture leaves the screen`);
+        assert.ok(picture.height >= screen.ofHeight * screen.height,
+          `${what}: the picture is ${picture.height} px high`);
+        assert.ok(picture.width >= screen.ofWidth * screen.width,
+          `${what}: the picture is ${picture.width} px wide`);
+        assert.equal(seen.padShown, screen.touch, `${what}: the pad shows on a touch screen only`);
+        for (const button of seen.buttons) {
+          assert.ok(button.right <= screen.width + 0.5 && button.bottom <= screen.height + 0.5,
+            `${what}: a button leaves the screen`);
+        }
+        if (screen.touch) {
+          const { keys } = seen;
+          for (const [key, at] of Object.entries(keys)) {
+            assert.ok(at.left >= 0 && at.top >= 0 && at.right <= screen.width + 0.5 &&
+              at.bottom <= screen.height + 0.5, `${what}: ${key} leaves the screen`);
+            assert.ok(!at.cut, `${what}: ${key}'s label is cut`);
+            assert.ok(at.right <= picture.left || at.left >= picture.right ||
+              at.bottom <= picture.top || at.top >= picture.bottom, `${what}: ${key} covers the picture`);
+            // Keys at least 40 px where the screen has the room for 11 of them and the picture.
+            if (screen.width >= 700 && screen.height >= 700) {
+              assert.ok(at.width >= 40 && at.height >= 40, `${what}: ${key} is ${at.width}x${at.height}`);
+            }
+          }
+          // A keyboard's order: each row left to right, the rows one under the other.
+          for (const row of ['1234567890', 'QWERTYUIOP', 'ASDFGHJKL', 'ZXCVBNM']) {
+            for (let i = 1; i < row.length; ++i) {
+              assert.ok(keys[row[i]].left > keys[row[i - 1]].left &&
+                keys[row[i]].top === keys[row[i - 1]].top, `${what}: ${row[i]} after ${row[i - 1]}`);
+            }
+          }
+          assert.ok(keys.Q.top > keys['1'].top && keys.A.top > keys.Q.top && keys.Z.top > keys.A.top);
+          // The arrows as on a keyboard: up above down, left down right in a row.
+          const middle = (at) => (at.left + at.right) / 2;
+          assert.ok(Math.abs(middle(keys.ArrowUp) - middle(keys.ArrowDown)) < 1 &&
+            keys.ArrowUp.bottom <= keys.ArrowDown.top, `${what}: up is not above down`);
+          assert.ok(keys.ArrowLeft.top === keys.ArrowDown.top && keys.ArrowDown.top === keys.ArrowRight.top &&
+            keys.ArrowLeft.right <= keys.ArrowDown.left && keys.ArrowDown.right <= keys.ArrowRight.left,
+            `${what}: left, down and right are not in a row`);
+        }
+        await page.close();
+      }
+    }));
+});
+
+describe('the first key', () => {
+  test('reaches the game before the sound is started', () => withBrowser(async (browser) => {
+    const page = await browser.newPage();
+    // The screen as it was when the page asked for the sound device.
+    await page.evaluateOnNewDocument(() => {
+      window.screenAsSoundStarted = null;
+      const Sound = window.AudioContext;
+      window.AudioContext = function (...options) {
+        if (window.screenAsSoundStarted === null) {
+          window.screenAsSoundStarted = window.korindel.screenText();
+        }
+        return new Sound(...options);
+      };
+    });
+    await openOnceFree(page, site.url);
+    await waitForScreen(page, 'Please type in your Name');
+    const before = await screenText(page);
+    await page.keyboard.press('L');
+    await page.waitForFunction(() => window.screenAsSoundStarted !== null,
+      { timeout: 10000, polling: 10 });
+    const asSoundStarted = await page.evaluate(() => window.screenAsSoundStarted);
+    assert.notEqual(asSoundStarted, before, 'the sound started before the key reached the game');
+  }));
 });
 
 describe('reading aloud', () => {
