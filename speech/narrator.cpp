@@ -3,39 +3,11 @@
 #include <algorithm>
 
 #include "machine/screen_text.h"
+#include "speech/row_changes.h"
 #include "speech/spoken_text.h"
 
 namespace korindel::platform {
 namespace {
-
-bool StartsWith(std::string_view text, std::string_view start) {
-  return text.size() >= start.size() && text.substr(0, start.size()) == start;
-}
-
-// What of a row's pieces the ear has not heard: a piece seen before is
-// left out; a piece that grew (a typed letter) says only what was added;
-// one that shrank (a rubbed-out letter) says nothing.
-std::vector<std::string> NewInRow(std::vector<std::string> heard,
-                                  const std::vector<std::string>& now) {
-  std::vector<std::string> fresh;
-  for (const std::string& piece : now) {
-    const auto same = std::find(heard.begin(), heard.end(), piece);
-    if (same != heard.end()) {
-      heard.erase(same);
-      continue;
-    }
-    const auto grown = std::find_if(heard.begin(), heard.end(), [&](const std::string& old) {
-      return StartsWith(piece, old) || StartsWith(old, piece);
-    });
-    if (grown == heard.end()) {
-      fresh.push_back(piece);
-      continue;
-    }
-    if (piece.size() > grown->size()) fresh.push_back(piece.substr(grown->size()));
-    heard.erase(grown);
-  }
-  return fresh;
-}
 
 std::string SaidAloud(const std::vector<std::string>& pieces) {
   std::string line;
@@ -69,7 +41,7 @@ void Narrator::KeyWanted(const VideoMemory& video) {
   // Polling loops ask many times a tick: read the screen only when it changed.
   if (video.generation() != looked_at_generation_) {
     looked_at_generation_ = video.generation();
-    KeyWanted(RowsOf(video));
+    KeyWanted(RowsOf(video), video.cursor().row);
   }
   Pump();
 }
@@ -88,35 +60,79 @@ void Narrator::Waiting(const VideoMemory& video, double clock_s) {
   Pump();
 }
 
-void Narrator::KeyWanted(const ScreenRows& rows) {
+void Narrator::KeyWanted(const ScreenRows& rows, int typing_row) {
   if (!on_) return;
-  if (read_all_next_) heard_.clear();
+  if (read_all_next_) rows_.clear();
   read_all_next_ = false;
-  heard_.resize(std::max(heard_.size(), rows.size()));
-  moving_.resize(heard_.size());
+  rows_.resize(std::max(rows_.size(), rows.size()));
+  std::vector<Line> lines;
   for (std::size_t row = 0; row < rows.size(); ++row) {
+    RowSeen& seen = rows_[row];
+    std::string shown = ShownText(rows[row]);
     std::vector<std::string> pieces = ReadablePieces(rows[row]);
-    if (pieces != heard_[row]) moving_[row] = !key_since_look_ && !heard_[row].empty();
-    std::vector<std::string> fresh = NewInRow(heard_[row], pieces);
-    if (moving_[row]) {
-      for (std::string& piece : fresh) piece = WithoutListNumber(piece);
+    if (pieces != seen.pieces) {
+      const bool typing = typing_row == kAnyRow || typing_row == static_cast<int>(row);
+      std::string line = WhatChanged(seen, shown, pieces, typing);
+      if (!line.empty()) {
+        // A paragraph's wrapped lines are said as the sentences they make.
+        const bool goes_on = !lines.empty() && lines.back().last_row + 1 == static_cast<int>(row) &&
+                             lines.back().whole && seen.whole &&
+                             SentenceGoesOn(lines.back().text, line);
+        if (goes_on) {
+          lines.back().text += " " + line;
+          lines.back().last_row = static_cast<int>(row);
+        } else {
+          lines.push_back(
+              {static_cast<int>(row), static_cast<int>(row), std::move(line), seen.whole});
+        }
+      }
     }
-    std::string line = SaidAloud(fresh);
-    heard_[row] = std::move(pieces);
-    if (!line.empty()) Queue(static_cast<int>(row), std::move(line));
+    seen.shown = std::move(shown);
+    seen.pieces = std::move(pieces);
   }
+  for (Line& line : lines) Queue(std::move(line));
   key_since_look_ = false;
   Pump();
 }
 
-void Narrator::Queue(int row, std::string text) {
+std::string Narrator::WhatChanged(RowSeen& seen, std::string_view shown,
+                                  const std::vector<std::string>& pieces, bool typing_row) const {
+  seen.whole = false;
+  // A row that changes with no key pressed between two looks moves by itself.
+  seen.moving = !key_since_look_ && !seen.pieces.empty();
+  if (pieces.empty()) {
+    seen.covered.clear();
+    return {};
+  }
+  // A window closed over it: what shows again was heard already.
+  const auto uncovered = std::find(seen.covered.begin(), seen.covered.end(), pieces);
+  if (!seen.moving && uncovered != seen.covered.end()) {
+    seen.covered.erase(uncovered, seen.covered.end());
+    return {};
+  }
+  if (!seen.pieces.empty()) {
+    if (seen.covered.size() == kCoveredKept) seen.covered.erase(seen.covered.begin());
+    seen.covered.push_back(seen.pieces);
+  }
+  if (key_since_look_ && typing_row && !seen.pieces.empty()) {
+    if (const auto typed = TypedInto(seen.shown, shown)) return ForTheEar(*typed);
+  }
+  std::vector<std::string> fresh = FreshPieces(seen.pieces, pieces);
+  seen.whole = fresh.size() == 1 && pieces.size() == 1;
+  if (seen.moving) {
+    for (std::string& piece : fresh) piece = WithoutListNumber(piece);
+  }
+  return SaidAloud(fresh);
+}
+
+void Narrator::Queue(Line line) {
   const auto same_row = std::find_if(waiting_.begin(), waiting_.end(),
-                                     [&](const Line& line) { return line.row == row; });
+                                     [&](const Line& waiting) { return waiting.row == line.row; });
   if (same_row != waiting_.end()) {
-    same_row->text = std::move(text);
+    *same_row = std::move(line);
     return;
   }
-  waiting_.push_back({row, std::move(text)});
+  waiting_.push_back(std::move(line));
 }
 
 void Narrator::KeyPressed() {

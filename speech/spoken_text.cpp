@@ -244,6 +244,12 @@ std::string NumberInWords(int number) {
   return words;
 }
 
+std::string ShownText(std::string_view row) {
+  std::string shown;
+  for (const char raw : row) shown += Decoration(static_cast<unsigned char>(raw)) ? ' ' : raw;
+  return shown;
+}
+
 std::vector<std::string> ReadablePieces(std::string_view row) {
   std::vector<std::string> pieces;
   std::string piece;

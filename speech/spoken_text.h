@@ -16,6 +16,9 @@ std::string NumberInWords(int number);
 // Pieces without a letter or digit are dropped.
 std::vector<std::string> ReadablePieces(std::string_view row);
 
+// A row as a reader sees its letters: every drawing character a blank.
+std::string ShownText(std::string_view row);
+
 // A menu entry without the number it is listed under: "15. No.10 Downing
 // Street" is "No.10 Downing Street". Other pieces come back as they are.
 std::string WithoutListNumber(std::string_view piece);

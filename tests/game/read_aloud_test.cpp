@@ -63,8 +63,10 @@ TEST(ReadAloud, TheSignInAndChapterOnesOpeningAreSaidAsTheyCome) {
   EXPECT_TRUE(InOrder(
       sitting.said, {"Please type in your Name", "Press F1 for Help, Escape to Abort", "T", "o",
                      "m", "How old are you?", "9", "Are you a Boy or a Girl?", "b", "CHAPTER, ONE",
-                     "You are walking peacefully through", "Look, his cottage has caught fire!",
-                     "E, Examine, O, Open, T, Take", "At last, out of the Inferno!"}))
+                     "You are walking peacefully through the Oxfordshire countryside on the way "
+                     "to visit your Uncle Pettigrew, when you smell burning.",
+                     "Look, his cottage has caught fire!", "E, Examine, O, Open, T, Take",
+                     "At last, out of the Inferno!"}))
       << ::testing::PrintToString(sitting.said);
   // The diary's pages come after the cottage, each page once.
   EXPECT_EQ(std::count(sitting.said.begin(), sitting.said.end(), "SOMEONE IS WATCHING THE HOUSE"),

@@ -50,11 +50,13 @@ TEST(Narrator, SaysTheScreenFromTheTopThenOnlyWhatIsNew) {
   EXPECT_EQ(Said(voice), (std::vector<std::string>{"KORINDEL", "Please type in your Name:"}));
 
   voice.heard.clear();
+  narrator.KeyPressed();
   narrator.KeyWanted(Screen({"╔════════════╗", "║ KORINDEL   ║", "╚════════════╝", "",
                              "Please type in your Name: L___"}));
   EXPECT_EQ(Said(voice), (std::vector<std::string>{"L"}));
 
   voice.heard.clear();
+  narrator.KeyPressed();
   narrator.KeyWanted(Screen({"╔════════════╗", "║ KORINDEL   ║", "╚════════════╝", "",
                              "Please type in your Name: ____", "", "How old are you?"}));
   EXPECT_EQ(Said(voice), (std::vector<std::string>{"How old are you?"}))
@@ -68,6 +70,84 @@ TEST(Narrator, AWindowOverTheScreenIsReadWithoutWhatStaysAroundIt) {
   voice.heard.clear();
   narrator.KeyWanted(Screen({"Day 1 ┌──────────┐ Cash £500", "      │ Found it │"}));
   EXPECT_EQ(Said(voice), (std::vector<std::string>{"Found it"}));
+}
+
+TEST(Narrator, ALineThatChangedIsSaidWholeWithItsLabel) {
+  FakeVoice voice;
+  Narrator narrator(voice, true);
+  narrator.KeyWanted(Screen({"Shor  thirty y", "Collected :  1   Cash Remaining : £12000"}));
+  voice.heard.clear();
+  // A swap completes the line; a visit moves both numbers of the status line.
+  narrator.KeyPressed();
+  narrator.KeyWanted(
+      Screen({"Shore 3OOyds, Town South", "Collected :  2   Cash Remaining : £11940"}));
+  EXPECT_EQ(Said(voice),
+            (std::vector<std::string>{"Shore three hundred yards, Town South",
+                                      "Collected : 2, Cash Remaining : eleven thousand nine "
+                                      "hundred and forty pounds"}));
+}
+
+TEST(Narrator, WhatAKeyTypedIsSaidAloneAndThePromptNotAgain) {
+  FakeVoice voice;
+  Narrator narrator(voice, true);
+  constexpr int kPromptRow = 2;
+  const auto typed = [&](const char* prompt, const char* below = "") {
+    voice.heard.clear();
+    narrator.KeyPressed();
+    narrator.KeyWanted(Screen({"A board", below, prompt}), kPromptRow);
+    return Said(voice);
+  };
+  narrator.KeyWanted(Screen({"A board", "", " From >          < To "}), kPromptRow);
+  EXPECT_EQ(typed(" From > D        < To "), (std::vector<std::string>{"D"}));
+  EXPECT_EQ(typed(" From > D1       < To "), (std::vector<std::string>{"1"}));
+  EXPECT_EQ(typed(" From > D1    G  < To "), (std::vector<std::string>{"G"}));
+  // The swap redraws the board's row and the prompt comes back empty.
+  EXPECT_EQ(typed(" From >          < To ", "Ship sinking"),
+            (std::vector<std::string>{"Ship sinking"}));
+  // An answer the program writes back over the letter typed.
+  narrator.KeyWanted(Screen({"A board", "", "Are you a Boy or a Girl? b"}), kPromptRow);
+  EXPECT_EQ(typed("Are you a Boy or a Girl? Boy"), (std::vector<std::string>{"Boy"}));
+}
+
+TEST(Narrator, AParagraphIsSaidAsItsSentencesAcrossItsLines) {
+  FakeVoice voice;
+  Narrator narrator(voice, true);
+  narrator.KeyWanted(
+      Screen({"Pettigrew's Diary", "", "On a dark, stormy night, late",
+              "in 1767, our ship, the `Sea", "Witch', sank in an unknown", "location.",
+              "Press <RETURN> to continue >", "1) The Voyage.", "2) The Weather."}));
+  EXPECT_EQ(Said(voice), (std::vector<std::string>{
+                             "Pettigrew's Diary",
+                             "On a dark, stormy night, late in seventeen sixty-seven, our ship, "
+                             "the `Sea Witch', sank in an unknown location.",
+                             "Press Return to continue", "1) The Voyage.", "2) The Weather."}));
+}
+
+TEST(Narrator, AWindowThatClosesOverAnotherIsNotSaidAgain) {
+  FakeVoice voice;
+  Narrator narrator(voice, true);
+  const Narrator::ScreenRows london = Screen({"Day 1    London    Cash £500", "", "3. Lloyds"});
+  const Narrator::ScreenRows first =
+      Screen({"Day 1 │ The voyage of the ship │ £500", "      │ from Cayenne          │",
+              "3. Ll│ in 1767               │"});
+  const Narrator::ScreenRows second =
+      Screen({"Day 1 │ The vo│ The weather  │ £500", "      │ from C│ a gale       │",
+              "3. Ll│ in 17│ force 10     │"});
+  for (const auto* screen : {&london, &first, &second}) {
+    narrator.KeyPressed();
+    narrator.KeyWanted(*screen);
+  }
+  voice.heard.clear();
+  narrator.KeyPressed();
+  narrator.KeyWanted(first);
+  narrator.KeyPressed();
+  narrator.KeyWanted(london);
+  EXPECT_EQ(Said(voice), (std::vector<std::string>{})) << "uncovered, heard already";
+  // A window drawn again after it closed is said again.
+  narrator.KeyPressed();
+  narrator.KeyWanted(first);
+  ASSERT_FALSE(Said(voice).empty());
+  EXPECT_TRUE(Said(voice).front().starts_with("The voyage of the ship")) << Said(voice).front();
 }
 
 TEST(Narrator, AKeyStopsTheVoiceAndForgetsWhatWasStillToSay) {
