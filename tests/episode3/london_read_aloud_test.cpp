@@ -28,10 +28,15 @@ TEST_F(LondonScenario, TheBriefingIsReadAloudPageByPageAndTheMenuOncePerPlace) {
 
   EXPECT_TRUE(
       InOrder(said, {"CHAPTER, THREE", "A Capital Adventure.",
-                     "All the information you need can be found", "6) Facts about the Korindel.",
-                     "Press Return to continue", "of your time, and your living expenses are",
-                     "thirty pounds daily. On top of this are the costs of",
-                     "be less expensive than you expect.", "Press Return to continue",
+                     "All the information you need can be found in London. There are six items "
+                     "necessary:",
+                     "6) Facts about the Korindel.", "Press Return to continue",
+                     "Each visit you make, will take up to a day of your time, and your living "
+                     "expenses are thirty pounds daily. On top of this are the costs of the "
+                     "journeys you make. But some excursions may provide you with opportunities "
+                     "to earn a little cash, and others will turn out to be less expensive than "
+                     "you expect.",
+                     "Press Return to continue", "12. The Old Bailey",
                      "Information Collected : 0, Cash Remaining : twelve thousand pounds"}))
       << ::testing::PrintToString(said);
 
