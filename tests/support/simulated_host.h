@@ -78,6 +78,7 @@ class SimulatedHost final : public platform::Host {
     last_picture = picture;
   }
   platform::SoundOut* sound() override { return &sound_out; }
+  bool voice_heard() const override { return voice; }
 
   // An event of the host (a key, a key let go) at a moment of its time.
   void At(double at_ms, Event event) {
@@ -90,6 +91,7 @@ class SimulatedHost final : public platform::Host {
 
   std::function<void(platform::Machine&)> keys_wanted;
   double late_ms = 0.0;
+  bool voice = true;  // the sound is on: the voice can be heard
   int sleeps = 0;
   std::vector<platform::PixelRect> shown;
   platform::ScreenImage last_picture;

@@ -12,6 +12,7 @@
 #include "frontends/headless/headless_front_end.h"
 #include "machine/screen_text.h"
 #include "machine/text_output.h"
+#include "speech/narrator.h"
 #include "tests/support/simulated_host.h"
 
 namespace korindel::platform {
@@ -219,6 +220,54 @@ TEST(HostLoop, ACursorTurnShowsOneCellAndANewScreenTheWhole) {
   loop.WaitForKey(machine);
   ASSERT_FALSE(host.shown.empty());
   EXPECT_EQ(host.shown.front(), whole);
+}
+
+// A voice that says one line at a time and is still saying it until stopped.
+class HeldVoice final : public SpeechEngine {
+ public:
+  void Say(std::string_view line) override {
+    said.emplace_back(line);
+    speaking = true;
+  }
+  void Stop() override {
+    speaking = false;
+    ++stops;
+  }
+  bool Speaking() const override { return speaking; }
+  std::vector<std::string> said;
+  bool speaking = false;
+  int stops = 0;
+};
+
+TEST(HostLoop, AKeyStopsTheVoiceAtOnceAndASilentHostSaysNothing) {
+  for (const bool sound_on : {true, false}) {
+    SimulatedHost host;
+    host.voice = sound_on;
+    HostLoop loop(host);
+    Machine machine(loop);
+    HeldVoice voice;
+    Narrator narrator(voice, true);
+    loop.set_narrator(&narrator);
+    TextOutput text(machine);
+    text.Locate(5, 10);
+    text.Print("Please type in your Name");
+    text.Locate(7, 10);
+    text.Print("F1 for Help");
+    host.At(500.0, [](HostLoop& l, Machine& m) { l.Type(m, {.scan = 75, .character = 0}); });
+    while (host.Now_ms() < 2000.0) {
+      if (!machine.PollKey()) loop.WaitForKey(machine);
+    }
+    if (!sound_on) {
+      EXPECT_TRUE(voice.said.empty()) << "the sound is off";
+      continue;
+    }
+    // The first line was being said when the key came: stopped, and the
+    // rest of the screen never said.
+    ASSERT_EQ(voice.said.size(), 1u);
+    EXPECT_EQ(voice.said.front(), "Please type in your Name");
+    EXPECT_GE(voice.stops, 1);
+    EXPECT_FALSE(voice.speaking);
+  }
 }
 
 TEST(HostLoop, HeadlessAPollPauseStandsForTheTicksPolls) {

@@ -47,7 +47,7 @@ TEST(BlinkWindow, EveryTurnOfTheBlinkAndTheCursorLeavesTheWholeScreenAsItShouldL
   place.window_opened = [&](platform::sdl::WindowFrontEnd& front_end) {
     front_end.set_keys_wanted([&](platform::Machine& machine) {
       if (captures == 40) return;
-      SDL_Delay(25);  // several captures to each half of the cursor's blink
+      // The window wakes at each turn of the blink and the cursor: a capture a turn.
       const platform::ScreenImage shown = front_end.CaptureWindow(machine);
       ++captures;
       int matched = -1;

@@ -64,24 +64,18 @@ TEST_F(WindowKeys, FullScreenAndMuteKeysAreTheWindowsNotTheGames) {
   EXPECT_EQ(Typed(), (std::vector<KeyPress>{{28, 13}}));
 }
 
-TEST_F(WindowKeys, AHeldKeyRepeatsAtThePcsPaceUntilLetGo) {
+TEST_F(WindowKeys, AHeldKeyIsHandedToTheLoopsRepeatAndLetGo) {
+  // The pace of the repeat is the host loop's, tested on simulated time;
+  // here the window's key down holds the key and its key up lets it go.
   PushKeyEvent(SDL_KEYDOWN, SDLK_DOWN, SDL_SCANCODE_DOWN);
-  std::vector<KeyPress> keys;
-  const Uint32 start_ms = SDL_GetTicks();
-  while (SDL_GetTicks() - start_ms < Typematic::kDelay_ms + 3 * Typematic::kPeriod_ms) {
-    for (const KeyPress key : Typed()) keys.push_back(key);
-  }
-  const double held_ms = SDL_GetTicks() - start_ms;
-  // The press and at least one repeat; never more than the pace allows,
-  // however busy the machine (a late repeat is not made up).
-  EXPECT_GE(keys.size(), 2u);
-  EXPECT_LE(static_cast<double>(keys.size()),
-            2 + (held_ms - Typematic::kDelay_ms) / Typematic::kPeriod_ms);
-  for (const KeyPress key : keys) EXPECT_EQ(key, (KeyPress{80, 0}));
+  EXPECT_EQ(Typed(), (std::vector<KeyPress>{{80, 0}}));
   PushKeyEvent(SDL_KEYUP, SDLK_DOWN, SDL_SCANCODE_DOWN);
   Typed();
-  SDL_Delay(static_cast<Uint32>(2 * Typematic::kPeriod_ms));
-  EXPECT_TRUE(Typed().empty());
+  // Let go: the next wait has no repeat to wake for, and none comes.
+  const std::uint64_t passes = front_end.passes();
+  front_end.WaitForKey(machine);
+  EXPECT_TRUE(machine.keys().empty());
+  EXPECT_EQ(front_end.passes(), passes + 1);
 }
 
 TEST_F(WindowKeys, TheQueueHoldsFifteenKeysAsThePcsDid) {

@@ -9,7 +9,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "driver/window_run.h"
@@ -61,11 +64,12 @@ class ReadAloudWindow : public ::testing::Test {
   }
   ~ReadAloudWindow() override { ::setenv("SDL_AUDIODRIVER", kept_driver.c_str(), 1); }
 
-  // The launcher in a window with the options given, until the name field
-  // has been shown for the seconds given; at `key_after_s` a key is typed.
-  void PlayAtTheNameField(std::vector<std::string_view> args, double seconds,
-                          double key_after_s = -1.0, SDL_Keycode key = SDLK_LEFT,
-                          SDL_Scancode scan = SDL_SCANCODE_LEFT) {
+  // The launcher in a window with the options given, at the name field,
+  // until `done` says so from what the card has played (or a generous cap
+  // runs out); `key` is typed once the name field shows.
+  void PlayAtTheNameField(std::vector<std::string_view> args,
+                          const std::function<bool(double voiced_s)>& done,
+                          std::optional<std::pair<SDL_Keycode, SDL_Scancode>> key = {}) {
     const std::string data = dir.path().string();
     driver::WindowRunPlace place = testing::TestWindowPlace("korindel-play");
     std::optional<Clock::time_point> shown;
@@ -74,12 +78,11 @@ class ReadAloudWindow : public ::testing::Test {
       front_end.set_keys_wanted([&](platform::Machine& machine) {
         if (!platform::ScreenShows(machine.video(), "Please type in your Name")) return;
         if (!shown) shown = Clock::now();
-        const double waited_s = std::chrono::duration<double>(Clock::now() - *shown).count();
-        if (key_after_s >= 0 && waited_s >= key_after_s && !typed) {
-          PushKey(key, scan);
+        if (key && !typed) {
+          PushKey(key->first, key->second);
           typed = true;
         }
-        if (waited_s >= seconds) PushQuit();
+        if (done(VoicedSeconds(Played(sound_file))) || Clock::now() - *shown > kCap) PushQuit();
       });
     };
     const driver::RunOutput output{[](std::string_view) {},
@@ -87,6 +90,7 @@ class ReadAloudWindow : public ::testing::Test {
     args.insert(args.end(), {"--dir", data, "--scale", "1"});
     driver::RunWindowGame(args, registry, place, output);
   }
+  static constexpr auto kCap = std::chrono::seconds(60);
 
   driver::tiny::ScratchDirectory dir;
   fs::path sound_file = dir.path() / "card.raw";
@@ -95,30 +99,18 @@ class ReadAloudWindow : public ::testing::Test {
   std::string err;
 };
 
+// What the voice says and when it stops is the host loop's and the
+// narrator's, tested on simulated time; here the real voice reaches the card.
 TEST_F(ReadAloudWindow, TheNameFieldIsSpokenIntoTheSoundCard) {
-  PlayAtTheNameField({"--read-aloud"}, 4.0);
+  PlayAtTheNameField({"--read-aloud"}, [](double voiced_s) { return voiced_s > 1.5; });
   EXPECT_EQ(err.find("no voice"), std::string::npos) << err;
   // "Please type in your Name" and the Help line: seconds of speech.
   EXPECT_GT(VoicedSeconds(Played(sound_file)), 1.5) << err;
 }
 
-TEST_F(ReadAloudWindow, AKeyStopsTheVoiceAndMuteOrOffIsSilent) {
-  // Left: a key the name field takes and shows nothing for.
-  PlayAtTheNameField({"--read-aloud"}, 4.0, 0.5);
-  const double stopped_s = VoicedSeconds(Played(sound_file));
-  EXPECT_GT(stopped_s, 0.1);
-  EXPECT_LT(stopped_s, 1.5) << "the rest of the screen is not said after the key";
-
-  for (const std::vector<std::string_view>& quiet :
-       {std::vector<std::string_view>{"--read-aloud", "--mute"}, std::vector<std::string_view>{}}) {
-    fs::remove(sound_file);
-    PlayAtTheNameField(quiet, 2.0);
-    EXPECT_EQ(VoicedSeconds(Played(sound_file)), 0.0);
-  }
-}
-
 TEST_F(ReadAloudWindow, F11TurnsItOnInTheWindow) {
-  PlayAtTheNameField({}, 4.0, 0.0, SDLK_F11, SDL_SCANCODE_F11);
+  PlayAtTheNameField(
+      {}, [](double voiced_s) { return voiced_s > 1.5; }, std::pair{SDLK_F11, SDL_SCANCODE_F11});
   EXPECT_GT(VoicedSeconds(Played(sound_file)), 1.5) << err;
 }
 
@@ -145,10 +137,12 @@ TEST_F(ReadAloudWindow, ChapterThreesBriefingIsHeardPageByPage) {
         screen_shown = screen;
         shown = Clock::now();
       }
-      // Three seconds a screen: the menu's voice starts only once the page's
-      // has stopped, and a loaded machine may take most of a second for it.
-      if (std::chrono::duration<double>(Clock::now() - *shown).count() < 3.0) return;
-      heard_by_screen.push_back(VoicedSeconds(Played(sound_file)));
+      // Each screen until two seconds more of it have been heard, or a
+      // generous cap: the menu's voice starts only once the page's has stopped.
+      const double heard_s = VoicedSeconds(Played(sound_file));
+      const double before_s = heard_by_screen.empty() ? 0.0 : heard_by_screen.back();
+      if (heard_s - before_s <= 1.5 && Clock::now() - *shown < kCap) return;
+      heard_by_screen.push_back(heard_s);
       shown = Clock::now() + std::chrono::hours(1);  // once per screen
       if (menu) {
         PushQuit();
