@@ -30,10 +30,14 @@ target_link_options(korindel-web PRIVATE
   --embed-file ${PROJECT_SOURCE_DIR}/data/HELP@/korindel/HELP)
 set_property(TARGET korindel-web APPEND PROPERTY LINK_DEPENDS ${KORINDEL_PAGE_CALLS})
 
-# The page's own files beside the program.
+# The page's own files beside the program, and the service worker that
+# keeps them all (its version from all of them).
 file(GLOB page_files CONFIGURE_DEPENDS ${KORINDEL_PAGE_DIR}/*)
 add_custom_target(korindel_site ALL
   COMMAND ${CMAKE_COMMAND} -E copy ${page_files} ${PROJECT_SOURCE_DIR}/data/korindel.svg
           ${KORINDEL_SITE_DIR}
-  DEPENDS korindel-web ${page_files}
+  COMMAND ${CMAKE_COMMAND} -DSITE=${KORINDEL_SITE_DIR} -DTEMPLATE=${KORINDEL_SERVICE_WORKER}
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/site_service_worker.cmake
+  DEPENDS korindel-web ${page_files} ${KORINDEL_SERVICE_WORKER}
+          ${CMAKE_CURRENT_SOURCE_DIR}/site_service_worker.cmake
   COMMENT "Writing the web site to ${KORINDEL_SITE_DIR}")

@@ -651,6 +651,15 @@
   $('pad').hidden = !padWanted();
   layOut();
 
+  // ---- kept by the browser, to open again with no network (sw.js) ----
+  // Only where the browser allows it (a secure site, site data kept).
+  try {
+    if (window.isSecureContext && navigator.serviceWorker) {
+      navigator.serviceWorker.register('sw.js').catch((refused) =>
+        console.warn('the browser will not keep the page for opening offline:', refused));
+    }
+  } catch (refused) { /* no service workers here */ }
+
   let resolveStarted;
   const started = new Promise((resolve) => { resolveStarted = resolve; });
 

@@ -13,11 +13,18 @@ const kTypes = {
   '.css': 'text/css',
   '.wasm': 'application/wasm',
   '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json',
 };
 
-// Serves the files of a folder as a plain static host does: no special headers.
+// Serves the files of a folder as a plain static host does: no special
+// headers. offline(true) takes it off the network: every request is cut.
 export async function serveSite(siteDirectory) {
+  let cut = false;
   const server = createServer(async (request, response) => {
+    if (cut) {
+      request.socket.destroy();
+      return;
+    }
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     const file = path.join(siteDirectory, name === '/' ? 'index.html' : path.normalize(name));
     if (!file.startsWith(siteDirectory)) {
@@ -34,7 +41,11 @@ export async function serveSite(siteDirectory) {
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   const { port } = server.address();
-  return { url: `http://127.0.0.1:${port}/`, close: () => new Promise((r) => server.close(r)) };
+  return {
+    url: `http://127.0.0.1:${port}/`,
+    offline: (off) => { cut = off; },
+    close: () => new Promise((r) => { server.closeAllConnections(); server.close(r); }),
+  };
 }
 
 export async function newProfile() {

@@ -4,7 +4,7 @@
 // back, and the picture the same as the native game's.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import {
@@ -540,6 +540,57 @@ describe('the first key', () => {
     const asSoundStarted = await page.evaluate(() => window.screenAsSoundStarted);
     assert.notEqual(asSoundStarted, before, 'the sound started before the key reached the game');
   }));
+});
+
+describe('with no network', () => {
+  test('once opened, the page opens again and plays; a new version served replaces it, the players untouched',
+    () => withBrowser(async (browser) => {
+      // A site of its own, to change and to take off the network.
+      const copy = mkdtempSync(path.join(tmpdir(), 'korindel-site-'));
+      cpSync(kSite, copy, { recursive: true });
+      const own = await serveSite(copy);
+      try {
+        const page = await browser.newPage();
+        await openOnceFree(page, own.url);
+        await signInLucyByKeys(page);
+        await waitForKept(page, 'korindel.dat', 36);
+        const version = readFileSync(path.join(copy, 'sw.js'), 'latin1')
+          .match(/const kVersion = '([0-9a-f]+)'/)[1];
+        await page.waitForFunction(async (wanted) => navigator.serviceWorker.controller !== null &&
+          (await caches.keys()).includes(wanted), { timeout: 20000, polling: 50 },
+          `korindel-site-${version}`);
+
+        own.offline(true);
+        await page.setOfflineMode(true);
+        await openOnceFree(page);
+        await waitForScreen(page, 'Please type in your Name');
+        await page.keyboard.type('Lucy');
+        await page.keyboard.press('Enter');
+        await waitForScreen(page, 'Lucy');
+        assert.deepEqual(Buffer.from(await keptFile(page, 'korindel.dat')), nativeLucy);
+
+        // A new version on the site: fetched as the page opens, used from the next opening.
+        const css = path.join(copy, 'page.css');
+        writeFileSync(css, readFileSync(css, 'latin1') + '/* the second version */\n');
+        const worker = path.join(copy, 'sw.js');
+        writeFileSync(worker, readFileSync(worker, 'latin1').replace(version, 'second'));
+        own.offline(false);
+        await page.setOfflineMode(false);
+        await openOnceFree(page);
+        await page.waitForFunction(async () => {
+          const names = await caches.keys();
+          return names.length === 1 && names[0] === 'korindel-site-second';
+        }, { timeout: 20000, polling: 50 });
+        await openOnceFree(page);
+        assert.match(await page.evaluate(async () => (await fetch('page.css')).text()),
+          /the second version/);
+        assert.deepEqual(Buffer.from(await keptFile(page, 'korindel.dat')), nativeLucy);
+        await page.close();
+      } finally {
+        await own.close();
+        rmSync(copy, { recursive: true, force: true });
+      }
+    }));
 });
 
 describe('reading aloud', () => {
