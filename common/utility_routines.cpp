@@ -38,12 +38,12 @@ void UtilityRoutines::Delay(float seconds) {
 
 int UtilityRoutines::ReadHandoffByte(int k) {
   if (k < 1 || k > state::HandoffBlock::kSize) return -1;
-  return state::HandoffByte(handoff_, 0, k - 1, 0);
+  return state::HandoffByte(handoff_, state::HandoffAccess::kRead, k - 1, 0);
 }
 
 void UtilityRoutines::WriteHandoffByte(int k, int v) {
   if (k < 1 || k > state::HandoffBlock::kSize || v < 0 || v > 255) return;
-  state::HandoffByte(handoff_, 1, k - 1, v);
+  state::HandoffByte(handoff_, state::HandoffAccess::kWrite, k - 1, v);
 }
 
 int UtilityRoutines::WaitKey() {

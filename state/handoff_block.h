@@ -46,11 +46,15 @@ class HandoffBlock {
   Bytes bytes_{};
 };
 
-// The toolkit's access to the block, by index 0 to 15: mode 1 stores the
-// value in byte index + 1 (and gives 0), any other mode gives that byte
+// What the toolkit's hand-off byte call does. The toolkit numbers the
+// modes: 1 (kWrite) stores, 0 and any other mode read.
+enum class HandoffAccess : int { kRead = 0, kWrite = 1 };
+
+// The toolkit's access to the block, by index 0 to 15: kWrite stores the
+// value in byte index + 1 (and gives 0), any other access gives that byte
 // (-1 for an index outside 0 to 15).
-inline int HandoffByte(HandoffBlock& block, int mode, int index, int value) {
-  if (mode == 1) {
+inline int HandoffByte(HandoffBlock& block, HandoffAccess access, int index, int value) {
+  if (access == HandoffAccess::kWrite) {
     block.Write(index + 1, value);
     return 0;
   }

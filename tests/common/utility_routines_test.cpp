@@ -255,12 +255,14 @@ TEST_F(UtilityRoutinesTest, HandoffBytesReadAndWriteOnlyInRange) {
 }
 
 TEST(ToolkitHandoffByte, ModeOneStoresOtherModesRead) {
+  using state::HandoffAccess;
   state::HandoffBlock block;
-  EXPECT_EQ(state::HandoffByte(block, 1, 15, 57), 0);
+  EXPECT_EQ(state::HandoffByte(block, HandoffAccess::kWrite, 15, 57), 0);
   EXPECT_EQ(block.Read(16), 57);
-  EXPECT_EQ(state::HandoffByte(block, 0, 15, 0), 57);
-  EXPECT_EQ(state::HandoffByte(block, 2, 15, 0), 57);
-  EXPECT_EQ(state::HandoffByte(block, 0, 16, 0), -1);
+  EXPECT_EQ(state::HandoffByte(block, HandoffAccess::kRead, 15, 0), 57);
+  // A mode the toolkit never names (2) reads, as mode 0 does.
+  EXPECT_EQ(state::HandoffByte(block, static_cast<HandoffAccess>(2), 15, 0), 57);
+  EXPECT_EQ(state::HandoffByte(block, HandoffAccess::kRead, 16, 0), -1);
 }
 
 }  // namespace
