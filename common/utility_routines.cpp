@@ -105,7 +105,8 @@ bool UtilityRoutines::ConfirmBox(int row, std::string_view question) {
   return toolkit_.YesNoBox(std::clamp(row - 1, 0, 21), question) == 'Y';
 }
 
-void UtilityRoutines::ScreenStore(int action) {
+void UtilityRoutines::ScreenStore(ScreenStoreAction chosen) {
+  const int action = static_cast<int>(chosen);
   if (action < 1 || action > 4) {
     machine_.Beep();
     return;

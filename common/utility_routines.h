@@ -16,6 +16,10 @@ class HandoffBlock;
 
 namespace korindel::common {
 
+// The screen store's actions on the whole graphics screen: save it to
+// store A or B, or restore it from one.
+enum class ScreenStoreAction { kSaveToA = 1, kSaveToB = 2, kRestoreA = 3, kRestoreB = 4 };
+
 // The small module of routines in every program: 1-based rows and columns,
 // out-of-range values clamped, in front of the 0-based screen toolkit.
 class UtilityRoutines {
@@ -40,9 +44,9 @@ class UtilityRoutines {
   void ScrollRegion(int top, int left, int bottom, int right, int lines, int background);
   int StatusMessage(std::string_view text);
   bool ConfirmBox(int row, std::string_view question);
-  // 1 and 2 keep the graphics screen in store A or B, 3 and 4 bring it
-  // back; anything else beeps.
-  void ScreenStore(int action);
+  // Saves the graphics screen to a store or restores it; an action
+  // outside the four beeps.
+  void ScreenStore(ScreenStoreAction action);
 
   const std::vector<std::uint8_t>& store_a() const { return stores_[0]; }
   const std::vector<std::uint8_t>& store_b() const { return stores_[1]; }

@@ -22,11 +22,6 @@ using colour::kMagenta;
 using colour::kWhite;
 constexpr int kStep = 5;
 constexpr int kFlameRadius = 4;
-// The utility routines' two screen stores: A keeps downstairs, B upstairs.
-constexpr int kStoreDownstairsIn = 1;
-constexpr int kStoreUpstairsIn = 2;
-constexpr int kStoreDownstairsOut = 3;
-constexpr int kStoreUpstairsOut = 4;
 
 // The points a move reads before it is made, from the box's top-left
 // corner: walls are whatever is black.
@@ -275,12 +270,15 @@ void CottageGame::ShowFigure(Footprint footprint) {
   graphics.Put(corner, footprints_[footprint], platform::PutAction::kXor);
 }
 
+// Store A keeps downstairs, store B upstairs.
 void CottageGame::SaveFloor() {
-  routines_.ScreenStore(state_.upstairs ? kStoreUpstairsIn : kStoreDownstairsIn);
+  routines_.ScreenStore(state_.upstairs ? common::ScreenStoreAction::kSaveToB
+                                        : common::ScreenStoreAction::kSaveToA);
 }
 
 void CottageGame::RestoreFloor() {
-  routines_.ScreenStore(state_.upstairs ? kStoreUpstairsOut : kStoreDownstairsOut);
+  routines_.ScreenStore(state_.upstairs ? common::ScreenStoreAction::kRestoreB
+                                        : common::ScreenStoreAction::kRestoreA);
 }
 
 }  // namespace korindel::episode1

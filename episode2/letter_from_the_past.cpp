@@ -2,7 +2,6 @@
 
 #include "common/exits.h"
 #include "episode2/map_picture.h"
-#include "episode2/screen_buffers.h"
 
 namespace korindel::episode2 {
 
@@ -29,7 +28,7 @@ void LetterFromThePast::Play() {
   MapIntroduction();
   SetUpBoardScreen(kMapPhase);
   DrawMapPicture(machine_.graphics());
-  routines_.ScreenStore(static_cast<int>(ScreenBuffer::kKeepInA));
+  routines_.ScreenStore(common::ScreenStoreAction::kSaveToA);
   marker_colour_ = kMapPhase.marker_colour;
   MarkAndShuffle();
   phase_ = kMapPhase;

@@ -87,6 +87,9 @@ class LetterFromThePast {
 
   common::ChapterRun& run_;
   platform::Machine& machine_;
+  // Its screen store A keeps the previous program's text screen during the
+  // opening, then the solved picture of the puzzle being played; store B
+  // the player's board while help shows the solution.
   common::UtilityRoutines& routines_;
   platform::TextOutput& text_;
   common::ChapterPlayer player_;

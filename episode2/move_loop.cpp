@@ -4,7 +4,6 @@
 
 #include "episode2/chapter_texts.h"
 #include "episode2/letter_from_the_past.h"
-#include "episode2/screen_buffers.h"
 #include "machine/letter_case.h"
 
 namespace korindel::episode2 {
@@ -41,7 +40,7 @@ void LetterFromThePast::PlayMoves() {
   while (!TakeMove()) {
   }
   PlayTune(tunes::kPuzzleSolved);
-  routines_.ScreenStore(static_cast<int>(ScreenBuffer::kBackFromA));
+  routines_.ScreenStore(common::ScreenStoreAction::kRestoreA);
 }
 
 // One From and To pair: true when the swap it asked for solved the board.
@@ -85,8 +84,8 @@ bool LetterFromThePast::TakeMove() {
 
 // Shows the solution for a moment, at the phase's price.
 void LetterFromThePast::Help() {
-  routines_.ScreenStore(static_cast<int>(ScreenBuffer::kKeepInB));
-  routines_.ScreenStore(static_cast<int>(ScreenBuffer::kBackFromA));
+  routines_.ScreenStore(common::ScreenStoreAction::kSaveToB);
+  routines_.ScreenStore(common::ScreenStoreAction::kRestoreA);
   QueueTune(tunes::kHelp);
   total_cost_ += phase_.help_price;
   ++(phase_.number == kShardPhase.number ? shard_helps_ : map_helps_);
@@ -95,7 +94,7 @@ void LetterFromThePast::Help() {
   }
   machine_.graphics().SetBackground(0);
   routines_.Delay(1.0f - static_cast<float>(player_.level) / 10.0f);
-  routines_.ScreenStore(static_cast<int>(ScreenBuffer::kBackFromB));
+  routines_.ScreenStore(common::ScreenStoreAction::kRestoreB);
   ForegroundMusic();
 }
 

@@ -3,7 +3,6 @@
 #include "episode2/cash_text.h"
 #include "episode2/chapter_texts.h"
 #include "episode2/letter_from_the_past.h"
-#include "episode2/screen_buffers.h"
 
 namespace korindel::episode2 {
 namespace {
@@ -29,13 +28,13 @@ void LetterFromThePast::Opening() {
   moves_ = 0;
 
   // The previous program's text screen comes back under the title window.
-  routines_.ScreenStore(static_cast<int>(ScreenBuffer::kKeepInA));
+  routines_.ScreenStore(common::ScreenStoreAction::kSaveToA);
   machine_.video().SetMode(platform::VideoMode::kText40);
   for (const std::string_view banner : texts::kClueBanners) ShowClueBanner(banner);
 
   machine_.video().SetMode(platform::VideoMode::kText80);
   text_.ShowCursor(false);
-  routines_.ScreenStore(static_cast<int>(ScreenBuffer::kBackFromA));
+  routines_.ScreenStore(common::ScreenStoreAction::kRestoreA);
   ShowTitleWindow();
   QueueTune(tunes::kChapterTitle);
   PrintWindowLines(kPageRow, texts::kEnvelope);

@@ -2,7 +2,6 @@
 
 #include "episode2/chapter_texts.h"
 #include "episode2/letter_from_the_past.h"
-#include "episode2/screen_buffers.h"
 #include "state/handoff_bytes.h"
 
 namespace korindel::episode2 {
@@ -26,7 +25,7 @@ void LetterFromThePast::DrawJournalPage() {
     PrintCentred(lines[i], kVariantFirstRow + 2 * static_cast<int>(i));
   }
   PrintCentred(texts::kJournalEnd, kJournalEndRow);
-  routines_.ScreenStore(static_cast<int>(ScreenBuffer::kKeepInA));
+  routines_.ScreenStore(common::ScreenStoreAction::kSaveToA);
 }
 
 void LetterFromThePast::ShardClose() {
@@ -53,7 +52,7 @@ void LetterFromThePast::ShardClose() {
   // ESC here only ends the answer; the chapter goes on to the map.
   const common::Answer again = Ask(1, "YyNn");
   if (again.text == "Y" || again.text == "y") {
-    routines_.ScreenStore(static_cast<int>(ScreenBuffer::kBackFromA));
+    routines_.ScreenStore(common::ScreenStoreAction::kRestoreA);
     PrintCentred(texts::kPressReturn, 23);
     Ask(0, "");
   }

@@ -3,7 +3,6 @@
 #include "common/exits.h"
 #include "episode4/chapter_texts.h"
 #include "episode4/island_search.h"
-#include "episode4/screen_buffers.h"
 #include "state/handoff_bytes.h"
 #include "state/player_record.h"
 
@@ -19,7 +18,7 @@ int StageScore(int stage_cost) {
 }
 
 void IslandSearch::ChapterClose() {
-  Keep(ScreenBuffer::kBackFromA);
+  Keep(common::ScreenStoreAction::kRestoreA);
   PrintCentred(texts::kFoundTheIsland, 2);
   PlayTune(tunes::kSecondFlight);
   capital_ -= stage_cost_;
@@ -31,7 +30,7 @@ void IslandSearch::ChapterClose() {
   PrintCentred(std::string(texts::kYouHave) + std::to_string(capital_) + std::string(texts::kLeft),
                24);
   PlayTune(tunes::kMoneyLeft);
-  Keep(ScreenBuffer::kBackFromA);
+  Keep(common::ScreenStoreAction::kRestoreA);
 
   PrintCentred(texts::kBoat, 2);
   PrintCentred(texts::kCharter, 3);
@@ -42,7 +41,7 @@ void IslandSearch::ChapterClose() {
   const bool on_to_the_boat = IsYes(answer);
   if (on_to_the_boat) {
     QueueTune(tunes::kToTheBoat);
-    Keep(ScreenBuffer::kBackFromA);
+    Keep(common::ScreenStoreAction::kRestoreA);
     PrintCentred(texts::kRememberLogBook[0], 2);
     PrintCentred(texts::kRememberLogBook[1], 3);
     PrintCentred(texts::kRememberLogBook[2], 24);
@@ -51,7 +50,7 @@ void IslandSearch::ChapterClose() {
   run_.HandOnTo(on_to_the_boat);
 
   PlayTune(tunes::kChapterClose);
-  Keep(ScreenBuffer::kBackFromA);
+  Keep(common::ScreenStoreAction::kRestoreA);
   run_.SaveResults(player_, [&](state::PlayerRecord& record) {
     record.set_capital(capital_);
     record.set_chapters_done(kChapter);

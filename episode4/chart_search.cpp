@@ -3,7 +3,6 @@
 #include "common/exits.h"
 #include "episode4/chapter_texts.h"
 #include "episode4/island_search.h"
-#include "episode4/screen_buffers.h"
 #include "episode4/search_square.h"
 
 namespace korindel::episode4 {
@@ -31,19 +30,19 @@ void IslandSearch::Search(SearchForm form) {
       machine_.Beep();
       continue;
     }
-    Keep(ScreenBuffer::kBackFromB);
+    Keep(common::ScreenStoreAction::kRestoreB);
     if (!InIslandArea(square.text)) {
       AnswerWrongSquare();
       AddAndTestMoney(kWrongSquareCost);
       PlayTune(tunes::kWrongSquare);
       routines_.Delay(kAnswerShown_s);
-      Keep(ScreenBuffer::kBackFromB);
+      Keep(common::ScreenStoreAction::kRestoreB);
       continue;
     }
     PrintCentred(texts::kGoodPlace, 23);
     PrintCentred(texts::kToLook, 24);
     PlayTune(tunes::kArrival);
-    Keep(ScreenBuffer::kBackFromB);
+    Keep(common::ScreenStoreAction::kRestoreB);
     AddAndTestMoney(helicopter_price_);
     PrintCentred(texts::kHelicopterWaiting, 23);
     return;

@@ -7,7 +7,6 @@
 #include "episode4/compass.h"
 #include "episode4/helicopter_island.h"
 #include "episode4/island_search.h"
-#include "episode4/screen_buffers.h"
 #include "episode4/search_chart.h"
 #include "machine/letter_case.h"
 
@@ -69,7 +68,7 @@ void IslandSearch::DrawHelicopterScreen() {
   DrawCompass(graphics, rotation_);
   machine_.Play("mf");
   for (std::size_t slot = 0; slot < candidates_.size(); ++slot) GenerateCandidate(slot);
-  Keep(ScreenBuffer::kKeepInA);
+  Keep(common::ScreenStoreAction::kSaveToA);
 }
 
 void IslandSearch::GenerateCandidate(std::size_t slot) {
@@ -98,7 +97,7 @@ char IslandSearch::AskChoice() {
 }
 
 void IslandSearch::Abandon() {
-  Keep(ScreenBuffer::kBackFromB);
+  Keep(common::ScreenStoreAction::kRestoreB);
   stage_cost_ += kAbandonCost;
   PlayTune(tunes::kSecondFlight);
   PrintCentred(texts::kWhichAreaNext, 23);
@@ -130,7 +129,7 @@ IslandSearch::CloseUpEnd IslandSearch::CloseUp() {
         rotation_ += turn;
         scale_ += zoom;
         stage_cost_ += kTurnOrScaleCost;
-        Keep(ScreenBuffer::kBackFromA);
+        Keep(common::ScreenStoreAction::kRestoreA);
         break;
       }
     }
@@ -153,12 +152,12 @@ void IslandSearch::DrawCloseUp() {
   if (scale_ > kLargestScale) scale_ = kLargestScale;
 
   DrawCloseUpIsland(graphics, island, chosen_slot_, rotation_, scale_);
-  Keep(ScreenBuffer::kKeepInA);
+  Keep(common::ScreenStoreAction::kSaveToA);
 }
 
 bool IslandSearch::ChecksPass() {
   const IslandCandidate& island = candidates_[chosen_slot_];
-  Keep(ScreenBuffer::kBackFromA);
+  Keep(common::ScreenStoreAction::kRestoreA);
   QueueTune(tunes::kIslandChecks);
   const IslandVerdicts verdicts = CheckIsland(machine_.graphics(), island, rotation_, scale_);
   PrintCentred(texts::kIslandSeems, 2);
@@ -175,7 +174,7 @@ bool IslandSearch::ChecksPass() {
 
 void IslandSearch::WrongIsland() {
   PlayTune(tunes::kWrongIsland);
-  Keep(ScreenBuffer::kBackFromA);
+  Keep(common::ScreenStoreAction::kRestoreA);
   PrintCentred(texts::kWrongIsland, 2);
   PrintCentred(texts::kWrongIslandCost, 3);
   stage_cost_ += kWrongIslandCost;

@@ -62,15 +62,15 @@ void IslandSearch::WaitForReturnKey() {
   }
 }
 
-void IslandSearch::Keep(ScreenBuffer action) {
-  if (action == ScreenBuffer::kKeepInA) {
+void IslandSearch::Keep(common::ScreenStoreAction action) {
+  if (action == common::ScreenStoreAction::kSaveToA) {
     picture_in_a_ = machine_.video().graphics();
   }
-  routines_.ScreenStore(static_cast<int>(action));
+  routines_.ScreenStore(action);
 }
 
 void IslandSearch::BackToTheLatestPicture() {
-  Keep(picture_in_a_ ? ScreenBuffer::kBackFromA : ScreenBuffer::kBackFromB);
+  Keep(picture_in_a_ ? common::ScreenStoreAction::kRestoreA : common::ScreenStoreAction::kRestoreB);
 }
 
 bool IslandSearch::IsYes(const common::Answer& answer) {

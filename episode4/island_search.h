@@ -10,7 +10,6 @@
 #include "episode4/chapter_tunes.h"
 #include "episode4/island_candidate.h"
 #include "episode4/island_checks.h"
-#include "episode4/screen_buffers.h"
 #include "machine/machine.h"
 #include "machine/text_output.h"
 
@@ -77,8 +76,10 @@ class IslandSearch {
   void ForegroundMusic();
   common::Answer Ask(int most, std::string_view allowed);
   void WaitForReturnKey();
-  // Keeps the screen in a buffer or brings it back.
-  void Keep(ScreenBuffer action);
+  // Keeps the screen in a store or brings it back. Store B keeps the clean
+  // chart while the search goes on; store A the opening's text screen,
+  // then the latest helicopter or close-up picture.
+  void Keep(common::ScreenStoreAction action);
   // Brings back the latest picture: buffer A once it has held one, else
   // the clean chart (until the first helicopter A holds the opening's text
   // screen, which drawn as pixels is only stripes).

@@ -1,6 +1,5 @@
 #include "episode4/chapter_texts.h"
 #include "episode4/island_search.h"
-#include "episode4/screen_buffers.h"
 #include "episode4/search_chart.h"
 #include "episode4/world_map.h"
 
@@ -27,7 +26,7 @@ void IslandSearch::Opening() {
   text_.ShowCursor(false);
   routines_.PrintAt(25, 1, std::string(80, ' '), kStatusColour);
   routines_.PrintAt(25, 3, texts::kPressEscToAbort, kStatusColour);
-  Keep(ScreenBuffer::kKeepInA);
+  Keep(common::ScreenStoreAction::kSaveToA);
 
   OpenTitleWindow();
   QueueTune(tunes::kTitle);
@@ -42,13 +41,13 @@ void IslandSearch::Opening() {
   routines_.CloseWindow();
   EnterChapterGraphics(machine_.graphics());
   DrawWorldMap(machine_.graphics());
-  Keep(ScreenBuffer::kKeepInB);
+  Keep(common::ScreenStoreAction::kSaveToB);
   FlyToNewYork();
 
   QueueTune(tunes::kAfterFirstFlight);
   machine_.video().SetMode(platform::VideoMode::kText80);
   text_.ShowCursor(false);
-  Keep(ScreenBuffer::kBackFromA);
+  Keep(common::ScreenStoreAction::kRestoreA);
   OpenTitleWindow();
   ShowOpeningPage(texts::kSecondPage, kSecondPageColumn);
   machine_.WaitUntilQuiet();
@@ -58,7 +57,7 @@ void IslandSearch::Opening() {
   EnterChapterGraphics(machine_.graphics());
   // Buffer B was kept before the first flight was drawn, so the map comes
   // back without its line.
-  Keep(ScreenBuffer::kBackFromB);
+  Keep(common::ScreenStoreAction::kRestoreB);
   QueueTune(tunes::kSecondFlight);
   FlyToKingston();
 
@@ -68,7 +67,7 @@ void IslandSearch::Opening() {
   PlayTune(tunes::kVoyageTheme);
   PlayTune(tunes::kBeforeTheChart);
   DrawSearchChart(machine_.graphics(), text_);
-  Keep(ScreenBuffer::kKeepInB);
+  Keep(common::ScreenStoreAction::kSaveToB);
   ForegroundMusic();
 
   capital_ -= air_fare_;

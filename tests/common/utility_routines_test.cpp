@@ -219,17 +219,17 @@ TEST_F(UtilityRoutinesTest, UtilityScreenStoreKeepsTwoScreensAndBringsThemBack) 
   graphics.EnterMode();
   graphics.Line({0, 0}, {319, 199}, 1);
   const VideoMemory::Bytes first = test.video().bytes();
-  routines.ScreenStore(1);
+  routines.ScreenStore(ScreenStoreAction::kSaveToA);
   graphics.FilledBox({10, 10}, {100, 101}, 2);
   const VideoMemory::Bytes second = test.video().bytes();
-  routines.ScreenStore(2);
+  routines.ScreenStore(ScreenStoreAction::kSaveToB);
   graphics.EnterMode();
-  routines.ScreenStore(3);
+  routines.ScreenStore(ScreenStoreAction::kRestoreA);
   EXPECT_EQ(test.video().bytes(), first);
-  routines.ScreenStore(4);
+  routines.ScreenStore(ScreenStoreAction::kRestoreB);
   EXPECT_EQ(test.video().bytes(), second);
   for (const int action : {0, 5, -1}) {
-    routines.ScreenStore(action);
+    routines.ScreenStore(static_cast<ScreenStoreAction>(action));
     EXPECT_EQ(test.video().bytes(), second);
   }
 }
