@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "driver/whole_number.h"
 #include "machine/code_page_437.h"
 #include "machine/typed_keys.h"
 
@@ -144,6 +145,21 @@ std::string FileName(const Token& token) {
   return token.text;
 }
 
+// The size a shot is shown at: WIDTHxHEIGHT, each 1 to 4096.
+void ShotSize(const Token& token, DumpStep& shot) {
+  constexpr int kLargest = 4096;
+  const std::string_view text = token.text;
+  const std::size_t by = text.find('x');
+  const auto width =
+      by == std::string_view::npos ? std::nullopt : WholeNumber(text.substr(0, by), 1, kLargest);
+  const auto height = width ? WholeNumber(text.substr(by + 1), 1, kLargest) : std::optional<int>();
+  if (token.quoted || !width || !height) {
+    throw LineError{"'" + token.text + "' is not a size WIDTHxHEIGHT, each 1 to 4096"};
+  }
+  shot.width = *width;
+  shot.height = *height;
+}
+
 Step ParseStep(const std::string& command, const std::vector<Token>& args) {
   if (command == "wait") {
     ArgumentCount(args, 1, 2, "wait \"TEXT\" [SECONDS]");
@@ -177,8 +193,14 @@ Step ParseStep(const std::string& command, const std::vector<Token>& args) {
     ArgumentCount(args, 1, 1, "expect \"TEXT\"");
     return ExpectStep{ToCodePage437(QuotedText(args, command).text)};
   }
-  const std::pair<std::string_view, DumpKind> dumps[] = {
-      {"screen", DumpKind::kScreenText}, {"shot", DumpKind::kShot}, {"pixels", DumpKind::kPixels}};
+  if (command == "shot") {
+    ArgumentCount(args, 1, 2, "shot NAME [WIDTHxHEIGHT]");
+    DumpStep shot{DumpKind::kShot, FileName(args[0])};
+    if (args.size() == 2) ShotSize(args[1], shot);
+    return shot;
+  }
+  const std::pair<std::string_view, DumpKind> dumps[] = {{"screen", DumpKind::kScreenText},
+                                                         {"pixels", DumpKind::kPixels}};
   for (const auto& [name, kind] : dumps) {
     if (command == name) {
       ArgumentCount(args, 1, 1, std::string(name) + " NAME");

@@ -34,9 +34,12 @@ struct ExpectStep {
 };
 enum class DumpKind { kScreenText, kShot, kPixels };
 // Write what the screen shows to a file in the output directory.
+// A shot may give the size to show the picture at, as "shot NAME 1280x960".
 struct DumpStep {
   DumpKind kind = DumpKind::kScreenText;
   std::string name;
+  int width = 0;  // 0: the picture as the PC drew it
+  int height = 0;
 };
 // Print the 16 bytes of the hand-off block.
 struct HandoffStep {};

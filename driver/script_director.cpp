@@ -6,6 +6,7 @@
 
 #include "driver/png_file.h"
 #include "driver/script_runner.h"
+#include "frontends/common/picture_scaling.h"
 #include "machine/code_page_437.h"
 #include "machine/screen_image.h"
 #include "machine/screen_text.h"
@@ -202,10 +203,12 @@ void ScriptDirector::Dump(const ScriptStep& step, const DumpStep& dump,
     case DumpKind::kScreenText:
       bytes = platform::ScreenAsUtf8(video);
       break;
-    case DumpKind::kShot:
-      bytes = EncodePng(platform::RenderScreen(video, machine.graphics().palette(),
-                                               machine.graphics().background()));
-      break;
+    case DumpKind::kShot: {
+      const platform::ScreenImage picture = platform::RenderScreen(
+          video, machine.graphics().palette(), machine.graphics().background());
+      bytes = EncodePng(
+          dump.width == 0 ? picture : platform::ScaledPicture(picture, dump.width, dump.height));
+    } break;
     case DumpKind::kPixels:
       if (!video.graphics()) FailStep(step, "the screen is in a text mode, not the graphics mode");
       bytes = PixelLines(video);

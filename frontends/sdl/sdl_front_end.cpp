@@ -110,13 +110,14 @@ class SdlHost final : public Host {
   // so now and then even with a display there); SDL_VIDEODRIVER still decides.
   static Uint32 VideoOnARealDisplay() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
+    SdlWindow::NameTheClass();
     return SDL_INIT_VIDEO | SDL_INIT_EVENTS;
   }
 
   static SdlWindow Opened(const SubsystemHandle& events, const char* title,
                           const WindowOptions& options) {
     if (!events.started()) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
-    return SdlWindow(title, options.scale, options.fullscreen);
+    return SdlWindow(title, options.scale, options.fullscreen, options.muted);
   }
 
   void Handle(HostLoop& loop, Machine& machine, const SDL_Event& event) {
@@ -137,6 +138,7 @@ class SdlHost final : public Host {
             break;
           case WindowRequest::kToggleMute:
             audio_.ToggleMute();
+            window_.ShowSoundOff(audio_.muted());
             if (narrator_) narrator_->KeyPressed();
             break;
           case WindowRequest::kToggleReadAloud:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frontends/sdl/window_icon.h"
+#include "frontends/sdl/x11_window_manager.h"
 
 namespace korindel::platform::sdl {
 namespace {
@@ -56,7 +57,13 @@ int FirstShowing(int p, int picture_size, int place_size) {
 
 }  // namespace
 
-SdlWindow::SdlWindow(const char* title, int scale, bool fullscreen) : scale_(scale) {
+void SdlWindow::NameTheClass() {
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
+}
+
+SdlWindow::SdlWindow(const char* title, int scale, bool fullscreen, bool sound_off)
+    : scale_(scale), title_(title) {
   // The window's own pixels, without a graphics card's help: a 640 x 400
   // picture needs none, and a software OpenGL would cost tens of
   // megabytes and a dozen threads. SDL_FRAMEBUFFER_ACCELERATION can still choose.
@@ -64,10 +71,8 @@ SdlWindow::SdlWindow(const char* title, int scale, bool fullscreen) : scale_(sca
   SDL_Rect desktop{0, 0, kScreenWidth, kScreenHeight * 6 / 5};
   SDL_GetDisplayUsableBounds(0, &desktop);
   const WindowSize size = FirstWindowSize(scale, desktop.w, desktop.h);
-  Uint32 flags = SDL_WINDOW_RESIZABLE;
-  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                 size.height, flags));
+                                 size.height, SDL_WINDOW_RESIZABLE));
   if (!window_) throw SdlError("cannot open the window");
   constexpr int kIconSize = 32;
   std::vector<std::uint32_t> icon = RubyIcon(kIconSize);
@@ -78,6 +83,13 @@ SdlWindow::SdlWindow(const char* title, int scale, bool fullscreen) : scale_(sca
   }
   if (SDL_GetWindowSurface(window_.get()) == nullptr) throw SdlError("cannot draw in the window");
   quick_update_ = std::make_unique<X11QuickUpdate>(window_.get());
+  // Opened as a window first, so that the way back has a size to go back to.
+  if (fullscreen) ToggleFullscreen();
+  if (sound_off) ShowSoundOff(true);
+}
+
+void SdlWindow::ShowSoundOff(bool off) {
+  SDL_SetWindowTitle(window_.get(), off ? (title_ + " (sound off: F12)").c_str() : title_.c_str());
 }
 
 void SdlWindow::Show(const ScreenImage& picture) {
@@ -218,8 +230,26 @@ ScreenImage SdlWindow::ReadBack() {
 }
 
 void SdlWindow::ToggleFullscreen() {
-  const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-  SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_Window* window = window_.get();
+  if (covering_) {
+    SDL_SetWindowBordered(window, SDL_TRUE);
+    SDL_SetWindowSize(window, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window, windowed_.x, windowed_.y);
+    covering_ = false;
+  } else if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0) {
+    SDL_SetWindowFullscreen(window, 0);
+  } else if (DisplayFillsTheScreenWhenAsked(window)) {
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    SDL_GetWindowPosition(window, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window, &windowed_.w, &windowed_.h);
+    SDL_Rect display{0, 0, windowed_.w, windowed_.h};
+    SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &display);
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, display.x, display.y);
+    SDL_SetWindowSize(window, display.w, display.h);
+    covering_ = true;
+  }
   whole_ = true;
 }
 

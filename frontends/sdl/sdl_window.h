@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 
 #include "frontends/common/picture_layout.h"
 #include "frontends/sdl/sdl_handles.h"
@@ -17,8 +18,20 @@ namespace korindel::platform::sdl {
 // that changed, so a blinking cursor costs one cell, not a frame.
 class SdlWindow {
  public:
+  // The class docks and task bars match the window to its menu entry by
+  // (the entry's StartupWMClass, its own name): the same for all the
+  // game's programs, on X and on Wayland.
+  static constexpr const char* kWindowClass = "org.example.korindel";
+  // Gives the display the window's class; called before SDL's video starts,
+  // which reads it then. A class the player set in the environment stays.
+  static void NameTheClass();
+
   // Throws std::runtime_error when no window can be opened.
-  SdlWindow(const char* title, int scale, bool fullscreen);
+  SdlWindow(const char* title, int scale, bool fullscreen, bool sound_off = false);
+
+  // While the sound is off the title says so (the game's own screen stays
+  // as the PC showed it): a door's tune not heard is not a key lost.
+  void ShowSoundOff(bool off);
 
   void Show(const ScreenImage& picture);
   // The same picture but for the rectangle given (in its pixels): only that
@@ -28,6 +41,10 @@ class SdlWindow {
   void Invalidate() { whole_ = true; }
   // The window's pixels where the picture lies, as the display has them.
   ScreenImage ReadBack();
+  // Alt+Enter: the whole screen, and back to the window as the player left
+  // it. Where the display would not fill the screen when asked (X with no
+  // window manager, or one without full screens), the window itself is
+  // made the screen's size, without its frame, and is put back after.
   void ToggleFullscreen();
 
  private:
@@ -38,12 +55,15 @@ class SdlWindow {
   void ShowWithBlit(SDL_Surface& surface, const ScreenImage& picture, const PixelRect& place);
 
   int scale_;
+  std::string title_;
   WindowHandle window_;
   // Parts of the window go to an X display without waiting for its answer.
   std::unique_ptr<X11QuickUpdate> quick_update_;
   ScreenImage shown_;
   PixelRect shown_place_;
   bool whole_ = true;
+  bool covering_ = false;  // the full screen of our own, sized and placed over the display
+  SDL_Rect windowed_{};    // where the window was, and its size, before it covered the display
 };
 
 }  // namespace korindel::platform::sdl

@@ -58,6 +58,16 @@ TEST(ScriptParse, ReadsEveryCommand) {
   EXPECT_EQ(script.steps[14].line, 17);
 }
 
+TEST(ScriptParse, AShotMayGiveTheSizeToShowThePictureAt) {
+  const ParsedScript script = ParseScript("shot big.png 1280x960\nshot small.png\n");
+  ASSERT_TRUE(script.ok()) << script.errors[0];
+  const auto& big = std::get<DumpStep>(script.steps[0].step);
+  EXPECT_EQ(big.name, "big.png");
+  EXPECT_EQ(big.width, 1280);
+  EXPECT_EQ(big.height, 960);
+  EXPECT_EQ(std::get<DumpStep>(script.steps[1].step).width, 0);  // as the PC drew it
+}
+
 TEST(ScriptParse, TextsAreUtf8OnTheScriptAndCodePage437OnTheMachine) {
   EXPECT_EQ(std::get<WaitStep>(OnlyStep(ParseScript("wait \"£12000\""))).text,
             "\x9c"
@@ -136,6 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"expect \"A\" 3", "expected: expect \"TEXT\""},
         BadLine{"screen", "expected: screen NAME"},
         BadLine{"shot /tmp/a.png", "'/tmp/a.png' is not a file name inside the output directory"},
+        BadLine{"shot a.png 1280", "'1280' is not a size WIDTHxHEIGHT, each 1 to 4096"},
+        BadLine{"shot a.png 0x960", "'0x960' is not a size WIDTHxHEIGHT, each 1 to 4096"},
+        BadLine{"shot a.png 1280x4097", "'1280x4097' is not a size WIDTHxHEIGHT, each 1 to 4096"},
+        BadLine{"shot a.png 1x1 2", "expected: shot NAME [WIDTHxHEIGHT]"},
         BadLine{"pixels ../a", "'../a' is not a file name inside the output directory"},
         BadLine{"handoff 1", "expected: handoff"}, BadLine{"end now", "expected: end"},
         BadLine{"close 1", "expected: close"}, BadLine{"seed", "expected: seed NUMBER"},

@@ -32,13 +32,23 @@ done
 [ ! -e "$root/usr/bin" ] || fail "the package puts programs in /usr/bin: $(ls "$root/usr/bin")"
 [ -f "$root/usr/share/korindel/HELP/KORINDEL.HLP" ] || fail "no help in /usr/share/korindel"
 [ -f "$root/usr/share/doc/korindel/copyright" ] || fail "no copyright file"
+[ -f "$root/usr/share/doc/korindel/README.md" ] || fail "no README in /usr/share/doc/korindel"
 man -l "$root/usr/share/man/man6/korindel-play.6.gz" 2>/dev/null | grep -q "korindel-play" ||
   fail "the man page does not render"
+for size in 48 64 128 256; do
+  icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/korindel.png"
+  file "$icon" | grep -q "PNG image data, $size x $size," || fail "no ${size}x$size PNG icon"
+done
 
 echo "== metainfo and menu entry"
-appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
+appstreamcli validate --pedantic --no-net "$root"/usr/share/metainfo/*.metainfo.xml
 grep -q "<screenshot" "$root"/usr/share/metainfo/*.metainfo.xml || fail "the metainfo has no screenshot"
 desktop=$(ls "$root"/usr/share/applications/*.desktop)
+grep -q "<content_attribute id=" "$root"/usr/share/metainfo/*.metainfo.xml ||
+  fail "the metainfo's content rating says nothing"
+# Docks match the running window to its entry by this class (the window tests check the window's).
+grep -qx "StartupWMClass=$(basename "$desktop" .desktop)" "$desktop" ||
+  fail "$desktop has no StartupWMClass of its own name"
 # The menu's main categories: a game in two of them shows twice.
 main_categories="AudioVideo Audio Video Development Education Game Graphics Network Office Science Settings System Utility"
 categories=$(sed -n 's/^Categories=//p' "$desktop" | tr ';' ' ')

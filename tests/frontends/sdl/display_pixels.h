@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -25,14 +26,22 @@ inline std::optional<long> PixelsTheDisplayShowsOtherwise() {
   }
   const SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (surface == nullptr || surface->format->BytesPerPixel != 4) return std::nullopt;
+  // Pixels SDL drew beyond the window that X has (it may believe in a
+  // larger window than the display made) are pixels nobody sees.
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) == 0) {
+    return std::nullopt;
+  }
+  const int width = std::min(surface->w, attributes.width);
+  const int height = std::min(surface->h, attributes.height);
+  long different = static_cast<long>(surface->w) * surface->h - static_cast<long>(width) * height;
   // Asking the display for its pixels waits until it has done all it was sent.
-  XImage* image = XGetImage(info.info.x11.display, info.info.x11.window, 0, 0,
-                            static_cast<unsigned>(surface->w), static_cast<unsigned>(surface->h),
-                            AllPlanes, ZPixmap);
+  XImage* image =
+      XGetImage(info.info.x11.display, info.info.x11.window, 0, 0, static_cast<unsigned>(width),
+                static_cast<unsigned>(height), AllPlanes, ZPixmap);
   if (image == nullptr) return std::nullopt;
-  long different = 0;
-  for (int y = 0; y < surface->h; ++y) {
-    for (int x = 0; x < surface->w; ++x) {
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
       std::uint32_t own = 0;
       std::memcpy(
           &own, static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4, 4);

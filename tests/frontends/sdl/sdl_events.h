@@ -7,13 +7,14 @@
 namespace korindel::testing {
 
 // A key pressed and let go, as the window's event queue would get it.
-inline void PushKey(SDL_Keycode keycode, SDL_Scancode scancode) {
+inline void PushKey(SDL_Keycode keycode, SDL_Scancode scancode, Uint16 modifiers = KMOD_NONE) {
   for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
     SDL_Event event{};
     event.type = type;
     event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
     event.key.keysym.sym = keycode;
     event.key.keysym.scancode = scancode;
+    event.key.keysym.mod = modifiers;
     SDL_PushEvent(&event);
   }
 }
