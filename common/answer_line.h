@@ -22,4 +22,11 @@ struct Answer {
 Answer ReadAnswer(platform::Machine& machine, platform::TextOutput& text, int most,
                   std::string_view allowed);
 
+// Before a question whose answer can end the game: keys typed while the
+// message and tune before it went by are dropped, so that the child sees
+// the question before anything answers it. (The PC's key buffer kept them.)
+inline void DropKeysTypedAhead(platform::Machine& machine) {
+  machine.keys().Clear();
+}
+
 }  // namespace korindel::common

@@ -171,6 +171,15 @@ Step ParseStep(const std::string& command, const std::vector<Token>& args) {
     ArgumentCount(args, 1, 1, "sleep SECONDS");
     return SleepStep{Seconds(args[0])};
   }
+  if (command == "ahead") {
+    if (args.empty()) throw LineError{"expected: ahead \"TEXT\" [KEY...]"};
+    PressStep press{{}, true};
+    for (const char c : ToCodePage437(QuotedText(args, command).text)) {
+      press.keys.push_back(platform::KeyForCharacter(static_cast<std::uint8_t>(c)));
+    }
+    for (std::size_t i = 1; i < args.size(); ++i) press.keys.push_back(KeyOfName(args[i]));
+    return press;
+  }
   if (command == "type") {
     ArgumentCount(args, 1, 1, "type \"TEXT\"");
     PressStep press;

@@ -20,9 +20,12 @@ struct WaitStep {
 struct SleepStep {
   double duration_s = 0.0;
 };
-// Keys for the program to take, in order (from type or key).
+// Keys for the program to take, in order (from type or key). Keys typed
+// ahead ("ahead") go into the PC's key buffer at once, while the program
+// is busy, as a child's keys do, not when the program next asks for one.
 struct PressStep {
   std::vector<platform::KeyPress> keys;
+  bool ahead = false;
 };
 // The least virtual time between two keys the program is given.
 struct PaceStep {

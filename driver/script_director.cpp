@@ -168,7 +168,12 @@ bool ScriptDirector::Perform(const ScriptStep& step, platform::Machine& machine)
           }
           return waited_s + kTimeSlack_s >= action.duration_s;
         } else if constexpr (std::is_same_v<Action, PressStep>) {
-          pending_keys_.insert(pending_keys_.end(), action.keys.begin(), action.keys.end());
+          if (action.ahead) {
+            // A full buffer loses the rest, as on the PC.
+            for (const platform::KeyPress& key : action.keys) machine.keys().Push(key);
+          } else {
+            pending_keys_.insert(pending_keys_.end(), action.keys.begin(), action.keys.end());
+          }
           return true;
         } else if constexpr (std::is_same_v<Action, PaceStep>) {
           pace_s_ = action.pace_s;

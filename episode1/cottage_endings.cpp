@@ -2,6 +2,7 @@
 #include <cctype>
 #include <string>
 
+#include "common/answer_line.h"
 #include "common/exits.h"
 #include "episode1/cottage_colours.h"
 #include "episode1/cottage_game.h"
@@ -78,6 +79,7 @@ void CottageGame::DynamiteExplodes() {
 }
 
 void CottageGame::RetryQuestion() {
+  common::DropKeysTypedAhead(machine_);
   const common::Answer answer = Ask(23, kTryAgain, 1, "YyNn");
   if (!answer.escape && Upper(answer) == 'Y') {
     // The chapter starts again from its beginning.

@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "common/answer_line.h"
 #include "episode2/cash_text.h"
 #include "episode2/chapter_texts.h"
 #include "episode2/letter_from_the_past.h"
@@ -49,6 +50,7 @@ void LetterFromThePast::Opening() {
   machine_.WaitUntilQuiet();
   ForegroundMusic();
 
+  common::DropKeysTypedAhead(machine_);
   if (!routines_.ConfirmBox(kConsentRow, texts::kWillingToCarryOn)) Abandon();
 }
 

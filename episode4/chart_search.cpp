@@ -1,5 +1,6 @@
 #include <string>
 
+#include "common/answer_line.h"
 #include "common/exits.h"
 #include "episode4/chapter_texts.h"
 #include "episode4/island_search.h"
@@ -76,6 +77,7 @@ void IslandSearch::OutOfMoney() {
   BackToTheLatestPicture();
   PrintCentred(texts::kStartAgain, 3);
   PrintCentred(texts::kStartAgainPrompt, 24);
+  common::DropKeysTypedAhead(machine_);
   // ESC here ends the answer like Enter: what was typed decides.
   const common::Answer again = Ask(1, "YyNn");
   if (IsYes(again)) throw common::PlainExit{};

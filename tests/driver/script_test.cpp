@@ -68,6 +68,14 @@ TEST(ScriptParse, AShotMayGiveTheSizeToShowThePictureAt) {
   EXPECT_EQ(std::get<DumpStep>(script.steps[1].step).width, 0);  // as the PC drew it
 }
 
+TEST(ScriptParse, KeysTypedAheadAreTextThenKeyNames) {
+  const ParsedScript script = ParseScript("ahead \"n\" Enter\n");
+  ASSERT_TRUE(script.ok()) << script.errors[0];
+  const auto& ahead = std::get<PressStep>(script.steps[0].step);
+  EXPECT_TRUE(ahead.ahead);
+  EXPECT_EQ(ahead.keys, (std::vector<KeyPress>{{49, 'n'}, {28, 13}}));
+}
+
 TEST(ScriptParse, TextsAreUtf8OnTheScriptAndCodePage437OnTheMachine) {
   EXPECT_EQ(std::get<WaitStep>(OnlyStep(ParseScript("wait \"£12000\""))).text,
             "\x9c"

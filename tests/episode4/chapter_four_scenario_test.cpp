@@ -286,6 +286,28 @@ key Enter
   EXPECT_EQ(result.byte(16), '9');
 }
 
+// "n" and Enter typed while "You have no money left!" shows do not answer
+// the question that follows: the child sees it first.
+TEST_F(ChapterFourScenario, KeysTypedAheadDoNotAnswerTheStartAgainQuestion) {
+  SetCapital(999);
+  const auto result = Play(std::string(kFlyToTheChart) + R"(
+type "c1"
+key Enter
+wait "You have no money left!"
+ahead "n" Enter
+wait "Do you want to start again?"
+sleep 2
+expect "Do you want to start again?"
+type "y"
+key Enter
+wait "Here you are, on board Concorde"
+end
+)");
+  EXPECT_EQ(result.report.status, driver::RunStatus::kCompleted) << result.err;
+  EXPECT_EQ(result.report.programs_started, 2);
+  EXPECT_EQ(result.byte(16), '4');
+}
+
 TEST_F(ChapterFourScenario, EscapeAtTheStartAgainQuestionEndsItLikeEnter) {
   SetCapital(999);
   for (const auto& [typed, dispatch] : {std::pair{"", '9'}, std::pair{"Y", '4'}}) {
