@@ -88,16 +88,16 @@ int RunInWindow(const std::vector<std::string_view>& args, const WindowRunPlace&
     output.out(name + " " + KORINDEL_VERSION + "\n");
     return kWindowExitDone;
   }
-  const auto sitting = ReadyDataFolder(command, place, output);
-  if (!sitting) return kWindowExitFailed;
-  const std::filesystem::path& directory = sitting->directory;
-  const bool already_open = sitting->readiness == DataFolderSitting::Readiness::kAlreadyOpen;
-
   const auto warn = [&](std::string_view text) { output.err(name + ": " + std::string(text)); };
   try {
     if (!place.open_window) throw std::runtime_error("this program has no window");
     const std::unique_ptr<platform::sdl::WindowFrontEnd> window =
         place.open_window({kWindowTitle, command.window, warn, place.started});
+    // The window first: without a display nothing is made, not even the data folder.
+    const auto sitting = ReadyDataFolder(command, place, output);
+    if (!sitting) return kWindowExitFailed;
+    const std::filesystem::path& directory = sitting->directory;
+    const bool already_open = sitting->readiness == DataFolderSitting::Readiness::kAlreadyOpen;
     platform::sdl::WindowFrontEnd& front_end = *window;
     platform::Machine machine(front_end);
     std::optional<SittingRecorder> recorder;

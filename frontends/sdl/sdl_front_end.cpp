@@ -109,7 +109,7 @@ class SdlHost final : public Host {
   // Left to itself SDL may fall back on a window nobody can see (and does
   // so now and then even with a display there); SDL_VIDEODRIVER still decides.
   static Uint32 VideoOnARealDisplay() {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SdlWindow::RealDisplays(), SDL_HINT_DEFAULT);
     SdlWindow::NameTheClass();
     return SDL_INIT_VIDEO | SDL_INIT_EVENTS;
   }

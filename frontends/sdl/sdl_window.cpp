@@ -62,6 +62,14 @@ void SdlWindow::NameTheClass() {
   SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
 }
 
+const char* SdlWindow::RealDisplays() {
+  const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  const bool wayland_reachable =
+      (runtime != nullptr && runtime[0] == '/') || (wayland != nullptr && wayland[0] == '/');
+  return wayland_reachable ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
+}
+
 SdlWindow::SdlWindow(const char* title, int scale, bool fullscreen, bool sound_off)
     : scale_(scale), title_(title) {
   // The window's own pixels, without a graphics card's help: a 640 x 400

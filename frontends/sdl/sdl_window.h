@@ -25,6 +25,10 @@ class SdlWindow {
   // Gives the display the window's class; called before SDL's video starts,
   // which reads it then. A class the player set in the environment stays.
   static void NameTheClass();
+  // The displays a window may open on, the desktop's or the console's.
+  // Wayland only where its socket can be: without XDG_RUNTIME_DIR its
+  // library would print a complaint at every try.
+  static const char* RealDisplays();
 
   // Throws std::runtime_error when no window can be opened.
   SdlWindow(const char* title, int scale, bool fullscreen, bool sound_off = false);
