@@ -1,8 +1,10 @@
 // Figures of the web page, not a test: opens the site (build-web/site/,
-// from ./web) in headless Chromium and reports the time from opening the
-// page to the name prompt, the main thread's busy time while the game
-// waits at the prompt and in chapter three's menu, the time from a key to
-// the changed picture, and the size of the wasm and the JS, gzipped.
+// from ./web) in headless Chromium and reports the first key's delay in a
+// browser started afresh, the time from opening the page to the name
+// prompt, the main thread's busy time and the renderer's processor time
+// while the game waits at the prompt and in chapter three's menu, the time
+// from a key to the changed picture, and the size of the wasm and the JS,
+// gzipped.
 // Needs tests/frontends/web's node modules (npm ci in tests/frontends/web):
 //   node bench/measure_page.mjs [build-web/site]
 import { readFileSync } from 'node:fs';
@@ -32,17 +34,58 @@ function chapterTwoDone() {
   return Array.from(record);
 }
 
+// From a key's event to the first frame that shows the game took it, in a
+// browser started afresh (the first use of the sound device is the slow one).
+async function firstKeyMs() {
+  const freshProfile = await newProfile();
+  const fresh = await launchBrowser(freshProfile);
+  try {
+    const page = await fresh.newPage();
+    await page.goto(site.url);
+    await waitForScreen(page, 'Please type in your Name', 20000);
+    await page.evaluate(() => {
+      const before = window.korindel.screenText();
+      window.firstKeyMs = new Promise((resolve) => {
+        window.addEventListener('keydown', (event) => {
+          const look = (frameMs) => {
+            if (window.korindel.screenText() !== before) resolve(frameMs - event.timeStamp);
+            else requestAnimationFrame(look);
+          };
+          requestAnimationFrame(look);
+        }, { once: true, capture: true });
+      });
+    });
+    await page.keyboard.press('L');
+    return await page.evaluate(() => window.firstKeyMs);
+  } finally {
+    await fresh.close();
+    await removeProfile(freshProfile);
+  }
+}
+
+// The main thread's busy share and the renderers' processor time (as a
+// share of one core) over the seconds.
 async function busyShare(cdp, seconds) {
   const taskSeconds = async () => (await cdp.send('Performance.getMetrics')).metrics
     .find((metric) => metric.name === 'TaskDuration').value;
+  const cpuSeconds = async () => (await browserSession.send('SystemInfo.getProcessInfo'))
+    .processInfo.filter((process) => process.type === 'renderer')
+    .reduce((sum, process) => sum + process.cpuTime, 0);
   const before = await taskSeconds();
+  const cpuBefore = await cpuSeconds();
   await sleep(seconds * 1000);
-  return ((await taskSeconds()) - before) / seconds * 100;
+  return {
+    busy: ((await taskSeconds()) - before) / seconds * 100,
+    renderer: ((await cpuSeconds()) - cpuBefore) / seconds * 100,
+  };
 }
 
 const site = await serveSite(siteDirectory);
+const firstKeys = [];
+for (let run = 0; run < 3; ++run) firstKeys.push(await firstKeyMs());
 const profile = await newProfile();
 const browser = await launchBrowser(profile);
+const browserSession = await browser.target().createCDPSession();
 try {
   // Opening the page to the name prompt, five times (the first from cold).
   const opens = [];
@@ -100,8 +143,9 @@ try {
   const pageJsBytes = readFileSync(path.join(siteDirectory, 'page.js')).length;
 
   console.log(`page open to the name prompt: ${opens.map((ms) => ms.toFixed(0)).join(', ')} ms (first from cold)`);
-  console.log(`main thread busy while waiting at the name prompt: ${atPrompt.toFixed(2)} % over ${waitSeconds} s`);
-  console.log(`main thread busy in chapter three's menu: ${inMenu.toFixed(2)} % over ${waitSeconds} s` +
+  console.log(`first key to its frame, each in a browser started afresh: ${firstKeys.map((ms) => ms.toFixed(1)).join(', ')} ms`);
+  console.log(`waiting at the name prompt: main thread busy ${atPrompt.busy.toFixed(2)} %, renderer's processor ${atPrompt.renderer.toFixed(2)} % of a core, over ${waitSeconds} s`);
+  console.log(`in chapter three's menu: main thread busy ${inMenu.busy.toFixed(2)} %, renderer's processor ${inMenu.renderer.toFixed(2)} % of a core, over ${waitSeconds} s` +
     (menuScreen.includes("£") ? "" : "\n(not in the menu? the screen:\n" + menuScreen + ")"));
   console.log(`key to changed picture: ${timings.keysShown} keys, ` +
     `${(timings.totalKeyToPictureMs / Math.max(1, timings.keysShown)).toFixed(1)} ms on average, ` +
