@@ -220,6 +220,10 @@ Step ParseStep(const std::string& command, const std::vector<Token>& args) {
     ArgumentCount(args, 1, 1, "seed NUMBER");
     return SeedStep{SeedNumber(args[0])};
   }
+  if (command == "listen") {
+    ArgumentCount(args, 0, 0, command);
+    return ListenStep{};
+  }
   if (command == "handoff" || command == "close" || command == "end") {
     ArgumentCount(args, 0, 0, command);
     if (command == "end") return EndStep{};

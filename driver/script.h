@@ -58,9 +58,15 @@ struct SeedStep {
 struct CloseStep {};
 // Stop the run here.
 struct EndStep {};
+// Let the program take every key typed, then wait until the voice reading
+// the screen aloud has said everything, as a child who plays by ear does
+// before the next key (at most limit_s of virtual time).
+struct ListenStep {
+  double limit_s = 120.0;
+};
 
 using Step = std::variant<WaitStep, SleepStep, PressStep, PaceStep, ExpectStep, DumpStep,
-                          HandoffStep, SeedStep, CloseStep, EndStep>;
+                          HandoffStep, SeedStep, CloseStep, EndStep, ListenStep>;
 
 struct ScriptStep {
   int line = 0;        // 1-based line of the script

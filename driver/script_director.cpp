@@ -191,6 +191,14 @@ bool ScriptDirector::Perform(const ScriptStep& step, platform::Machine& machine)
           return true;
         } else if constexpr (std::is_same_v<Action, SeedStep>) {
           return true;  // given when a program draws its seed, see SeedFor
+        } else if constexpr (std::is_same_v<Action, ListenStep>) {
+          if (programs_done_ || !voice_speaking_) return true;
+          if (KeysTaken(machine) && !voice_speaking_()) return true;
+          if (waited_s > action.limit_s + kTimeSlack_s) {
+            FailStep(step, "the voice was still speaking after " + SecondsText(action.limit_s) +
+                               " virtual seconds");
+          }
+          return false;
         } else {
           static_assert(std::is_same_v<Action, CloseStep> || std::is_same_v<Action, EndStep>);
           ++next_step_;

@@ -32,6 +32,9 @@ class ScriptDirector final : public platform::HeadlessDirector {
 
   void Tick(platform::Machine& machine) override;
   void KeysWanted(platform::Machine& machine) override;
+  // Tells whether the voice reading aloud is still speaking, for the
+  // script's listen steps.
+  void set_voice(std::function<bool()> speaking) { voice_speaking_ = std::move(speaking); }
   // Heard before each program starts. Between two programs the last
   // screen of the one that ended is still there to be seen.
   void ProgramStarting(platform::Machine& machine);
@@ -64,6 +67,7 @@ class ScriptDirector final : public platform::HeadlessDirector {
   std::function<void(std::string_view)> print_;
 
   std::size_t next_step_ = 0;
+  std::function<bool()> voice_speaking_;
   std::size_t next_seed_step_ = 0;  // where to look for the next seed step
   bool step_begun_ = false;
   double step_started_s_ = 0.0;

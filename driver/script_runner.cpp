@@ -56,10 +56,13 @@ RunReport RunScript(const ProgramRegistry& registry, const std::vector<ScriptSte
   front_end.set_director(&director);
   machine.random().set_seed_hook([&](std::uint64_t drawn) { return director.SeedFor(drawn); });
   // A narrator looks on when its words are wanted: it reads the screen each
-  // time the program wants a key, before the script types.
-  platform::WrittenSpeech speech(settings.speech);
+  // time the program wants a key, before the script types. Its voice speaks
+  // by the virtual clock for as long as the window's would.
+  platform::WrittenSpeech speech(settings.speech,
+                                 [&front_end] { return front_end.virtual_clock().elapsed(); });
   platform::Narrator narrator(speech, true);
   if (settings.speech) front_end.set_narrator(&narrator);
+  if (settings.speech) director.set_voice([&narrator] { return narrator.saying(); });
   common::ProgramContext context{machine, handoff, settings.data_directory,
                                  settings.disk ? settings.disk : &*own_disk};
 

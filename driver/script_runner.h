@@ -29,6 +29,8 @@ struct RunSettings {
   // The data directory, open and locked for this sitting (-1: opened by path).
   int data_folder_fd = -1;
   // Reading the screens aloud: each line that would be said, when given.
+  // The voice takes as long over a line as the window's would, and a
+  // script's listen step waits for it.
   std::function<void(std::string_view)> speech;
 };
 

@@ -4,6 +4,12 @@
 #include "machine/machine.h"
 
 namespace korindel::episode3 {
+namespace {
+
+// However long the voice goes on, the menu moves on after this.
+constexpr float kLongestWaitForVoice_s = 10.0F;
+
+}  // namespace
 
 std::optional<platform::KeyPress> WaitOnMenuLine(platform::Machine& machine, float step_s) {
   const platform::LaterMoment due = platform::MomentAfter(machine.Timer(), step_s);
@@ -18,8 +24,14 @@ std::optional<platform::KeyPress> WaitOnMenuLine(platform::Machine& machine, flo
     previous = now;
     if (midnight_to_come) {
       midnight_to_come = !wrapped;
-    } else if (now > deadline || wrapped) {
+    } else if (wrapped) {
       return std::nullopt;
+    } else if (now > deadline) {
+      // Read aloud, the place stays until its name has been said, so that a
+      // child choosing by ear hears each place before the next one shows.
+      if (!machine.narrating() || now > deadline + kLongestWaitForVoice_s) return std::nullopt;
+      machine.Idle();
+      continue;
     }
     // Nothing moves on the line before the deadline, or midnight first.
     machine.IdleUntil(deadline);

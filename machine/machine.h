@@ -46,6 +46,9 @@ class FrontEnd {
   virtual void KeyQueueEmpty(Machine& /*machine*/) {}
   // True when the screen is a monochrome monitor, as the player chose.
   virtual bool monochrome_display() const { return false; }
+  // True while the screens are read aloud and a line is still being said or
+  // waits to be: a program that moves on by itself may wait for the voice.
+  virtual bool Narrating() const { return false; }
 };
 
 // The virtual PC a program runs on: screen, keyboard, clock and chance.
@@ -81,6 +84,9 @@ class Machine {
 
   // A monochrome monitor: the toolkit's boxes take their monochrome colours.
   bool monochrome_display() const { return front_end_.monochrome_display(); }
+
+  // The voice reading the screen aloud is still saying something.
+  bool narrating() const { return front_end_.Narrating(); }
 
   // One pass of a waiting or polling loop.
   void Idle() { front_end_.Idle(*this); }

@@ -110,7 +110,9 @@ std::string Narrator::WhatChanged(RowSeen& seen, std::string_view shown,
     seen.covered.erase(uncovered, seen.covered.end());
     return {};
   }
-  if (!seen.pieces.empty()) {
+  // What a moving line showed is gone, not covered: it is said when it comes again.
+  if (seen.moving) seen.covered.clear();
+  if (!seen.pieces.empty() && !seen.moving) {
     if (seen.covered.size() == kCoveredKept) seen.covered.erase(seen.covered.begin());
     seen.covered.push_back(seen.pieces);
   }

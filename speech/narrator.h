@@ -54,6 +54,8 @@ class Narrator {
   void Pump();
   // Lines still to be handed to the voice.
   std::size_t waiting() const { return waiting_.size(); }
+  // Something is being said, or waits to be.
+  bool saying() const { return !waiting_.empty() || engine_.Speaking(); }
 
   static ScreenRows RowsOf(const VideoMemory& video);
 

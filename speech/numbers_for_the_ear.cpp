@@ -150,6 +150,10 @@ Reading Money(std::string_view text, std::size_t at) {
     ++i;
   }
   const Digits whole = DigitsAt(text, i, true, true);
+  // A pound sign at the end, its sum not shown yet, says nothing.
+  if (pound && !negative && text.substr(i).find_first_not_of(' ') == std::string_view::npos) {
+    return Heard{text.size() - at, ""};
+  }
   if (whole.value.empty() || whole.value.size() > 6) return std::nullopt;
   std::size_t end = whole.end;
   long pence = 0;

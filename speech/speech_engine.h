@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "speech/spoken_length.h"
 
 namespace korindel::platform {
 
@@ -32,17 +35,27 @@ class SampleSource {
   virtual bool Sounding() const = 0;
 };
 
-// A voice that writes what it would say, one line each, and takes no time:
-// a headless run's speech log.
+// A voice that writes what it would say, one line each: a headless run's
+// speech log. Given a clock (seconds), it speaks by it for as long as the
+// window's voice would take to say each line; without one it takes no time.
 class WrittenSpeech final : public SpeechEngine {
  public:
-  explicit WrittenSpeech(std::function<void(std::string_view)> write) : write_(std::move(write)) {}
-  void Say(std::string_view line) override { write_(std::string(line) + "\n"); }
-  void Stop() override {}
-  bool Speaking() const override { return false; }
+  explicit WrittenSpeech(std::function<void(std::string_view)> write,
+                         std::function<double()> now_s = {})
+      : write_(std::move(write)), now_s_(std::move(now_s)) {}
+  void Say(std::string_view line) override {
+    write_(std::string(line) + "\n");
+    if (now_s_) until_s_ = std::max(until_s_, now_s_()) + SpokenLength_s(line);
+  }
+  void Stop() override {
+    if (now_s_) until_s_ = std::min(until_s_, now_s_());
+  }
+  bool Speaking() const override { return now_s_ && now_s_() < until_s_; }
 
  private:
   std::function<void(std::string_view)> write_;
+  std::function<double()> now_s_;
+  double until_s_ = 0.0;
 };
 
 }  // namespace korindel::platform

@@ -131,6 +131,11 @@ void HostLoop::ShowPicture(Machine& machine, bool force) {
   }
 }
 
+bool HostLoop::Narrating() const {
+  const Narrator* reading = Reading();
+  return reading != nullptr && reading->saying();
+}
+
 Narrator* HostLoop::Reading() const {
   if (narrator_ == nullptr || !narrator_->on() || !host_.voice_heard()) return nullptr;
   return narrator_;

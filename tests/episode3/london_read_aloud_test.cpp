@@ -6,6 +6,7 @@
 
 #include "machine/clock.h"
 #include "tests/episode3/london_scenario.h"
+#include "tests/support/by_ear.h"
 #include "tests/support/in_order.h"
 
 namespace korindel::episode3::testing {
@@ -23,7 +24,8 @@ TEST_F(LondonScenario, TheBriefingIsReadAloudPageByPageAndTheMenuOncePerPlace) {
   settings.speech = [&](std::string_view line) {
     said.emplace_back(line.substr(0, line.size() - 1));
   };
-  const auto result = Play(ReadBriefing() + "sleep 30\nend\n", settings);
+  const auto result =
+      Play(::korindel::testing::ByEar(ReadBriefing()) + "sleep 30\nend\n", settings);
   ASSERT_EQ(result.report.status, driver::RunStatus::kCompleted) << result.err;
 
   EXPECT_TRUE(

@@ -9,8 +9,11 @@
 #include "tests/episode2/chapter_two_scenario.h"
 #include "tests/episode3/london_scenario.h"
 #include "tests/game/journey.h"
+#include "tests/support/by_ear.h"
 
 namespace korindel::game {
+
+using ::korindel::testing::ByEar;
 
 // How a chapter's closing question is answered.
 enum class Closing { kCarryOn, kStop };

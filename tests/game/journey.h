@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -52,6 +53,7 @@ class Journey {
     settings.start_dispatch_code = ByteOf(block, 16);
     settings.start_handoff = block;
     settings.disk = player_disk;
+    settings.speech = speech;
     testing::ScenarioResult result = testing::PlayScenario(script, settings);
     EXPECT_EQ(result.report.status, driver::RunStatus::kCompleted) << result.err;
     return result;
@@ -60,6 +62,8 @@ class Journey {
   const std::filesystem::path& path() const { return directory.path(); }
   // The drive of the player file, when not the directory itself.
   state::Disk* player_disk = nullptr;
+  // Where the runs' speech goes, when the screens are read aloud.
+  std::function<void(std::string_view)> speech;
   std::filesystem::path PlayerFilePath() const {
     return directory.path() / state::PlayerFile::kFileName;
   }

@@ -23,8 +23,12 @@ struct Sitting {
 };
 
 // A new boy signs up, then plays chapter one to its end, on a data folder
-// of his own, with the screens read aloud or not; two screens are kept.
-Sitting SignUpAndPlayChapterOne(bool read_aloud) {
+// of his own, with the screens read aloud or not, by ear (letting the voice
+// finish before each key after a screen) or not; two screens are kept.
+Sitting SignUpAndPlayChapterOne(bool read_aloud, bool by_ear) {
+  const auto heard = [by_ear](const std::string& script) {
+    return by_ear ? ByEar(script) : script;
+  };
   Journey journey;
   Sitting sitting;
   const auto play = [&](const std::string& script, const Block& block, double clock_s) {
@@ -44,9 +48,9 @@ Sitting SignUpAndPlayChapterOne(bool read_aloud) {
     return sitting.result.report.handoff;
   };
   const Block signed_up =
-      play(SignUp("Tom", 9, "b") + "screen signed-in.txt\n" + UntilTheNextProgram('1'),
+      play(heard(SignUp("Tom", 9, "b")) + "screen signed-in.txt\n" + UntilTheNextProgram('1'),
            SwitchedOnBlock(), 9 * 3600.0);
-  play(ChapterOneScript(Closing::kCarryOn) + "screen chapter-two.txt\n", signed_up,
+  play(heard(ChapterOneScript(Closing::kCarryOn)) + "screen chapter-two.txt\n", signed_up,
        ChapterClock(1));
   sitting.player_file = journey.FileBytes();
   for (const char* name : {"signed-in.txt", "chapter-two.txt"}) {
@@ -58,7 +62,7 @@ Sitting SignUpAndPlayChapterOne(bool read_aloud) {
 }
 
 TEST(ReadAloud, TheSignInAndChapterOnesOpeningAreSaidAsTheyCome) {
-  const Sitting sitting = SignUpAndPlayChapterOne(true);
+  const Sitting sitting = SignUpAndPlayChapterOne(true, true);
   ASSERT_EQ(sitting.result.report.status, driver::RunStatus::kCompleted) << sitting.result.err;
   EXPECT_TRUE(InOrder(
       sitting.said, {"Please type in your Name", "Press F1 for Help, Escape to Abort", "T", "o",
@@ -74,8 +78,8 @@ TEST(ReadAloud, TheSignInAndChapterOnesOpeningAreSaidAsTheyCome) {
 }
 
 TEST(ReadAloud, ChangesNothingThePlayerSeesOrTheGameKeeps) {
-  const Sitting quiet = SignUpAndPlayChapterOne(false);
-  const Sitting aloud = SignUpAndPlayChapterOne(true);
+  const Sitting quiet = SignUpAndPlayChapterOne(false, false);
+  const Sitting aloud = SignUpAndPlayChapterOne(true, false);
   ASSERT_EQ(quiet.result.report.status, driver::RunStatus::kCompleted) << quiet.result.err;
   EXPECT_TRUE(quiet.said.empty());
   EXPECT_FALSE(aloud.said.empty());

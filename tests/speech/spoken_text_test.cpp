@@ -93,6 +93,7 @@ TEST(ForTheEar, ReadsNumbersAndKeysAsAGrownUpDoes) {
       {"only £0.05", "only five pence"},
       {"Cost so far: f580", "Cost so far: five hundred and eighty pounds"},
       {"-£50", "minus fifty pounds"},
+      {"Cash Remaining : £", "Cash Remaining :"},
       {"at 60p a share", "at sixty pence a share"},
       // Times and units.
       {"day at 1.00pm, a Red Ball", "day at one P M, a Red Ball"},
