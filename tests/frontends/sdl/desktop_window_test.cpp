@@ -1,7 +1,8 @@
 // The window as the desktop sees it: its class is the one the menu entry
 // names, so a dock shows the running game under the game's own icon; and
 // Alt+Enter fills the screen with the whole picture and comes back to the
-// window as it was, even on a display with no window manager.
+// window as it was, even on a display with no window manager; moved or
+// resized, it shows the whole picture again.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -116,6 +117,62 @@ struct Settled {
 
 bool operator==(const SDL_Rect& a, const SDL_Rect& b) {
   return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+// Moved, then made larger by the player: each time the display shows the
+// whole picture again, laid out for the window's new size.
+TEST(DesktopWindow, MovedOrResizedShowsTheWholePictureAgain) {
+  driver::tiny::ScratchDirectory dir;
+  driver::ProgramRegistry registry;
+  registry.Add('0', [] { return std::make_unique<WaitingProgram>(); });
+  SDL_Rect first{};
+  std::vector<SDL_Rect> wanted;
+  std::vector<Settled> settled;
+  std::chrono::steady_clock::time_point asked;
+  driver::WindowRunPlace place = testing::TestWindowPlace("korindel-play");
+  place.window_opened = [&](platform::sdl::WindowFrontEnd& front_end) {
+    front_end.set_keys_wanted([&](platform::Machine& machine) {
+      SDL_Window* window = testing::GameWindow();
+      if (first.w == 0) {
+        first = testing::WindowPlaceOnX();
+        wanted = {{first.x + 37, first.y + 23, first.w, first.h},
+                  {first.x + 37, first.y + 23, 800, 600}};
+        SDL_SetWindowPosition(window, wanted[0].x, wanted[0].y);
+        asked = std::chrono::steady_clock::now();
+        return;
+      }
+      // A generous cap on waiting for the display, which settles in a few milliseconds.
+      if (!(testing::WindowPlaceOnX() == wanted[settled.size()]) &&
+          std::chrono::steady_clock::now() - asked < std::chrono::seconds(20)) {
+        return;
+      }
+      Settled now;
+      now.place = testing::WindowPlaceOnX();
+      now.picture_width = front_end.CaptureWindow(machine).width;
+      now.pixels_not_shown = testing::PixelsTheDisplayShowsOtherwise().value_or(-1);
+      settled.push_back(now);
+      if (settled.size() == 1) {
+        SDL_SetWindowSize(window, wanted[1].w, wanted[1].h);
+        asked = std::chrono::steady_clock::now();
+      } else {
+        testing::PushQuit();
+      }
+    });
+  };
+  std::string err;
+  const driver::RunOutput output{[](std::string_view) {},
+                                 [&](std::string_view text) { err += text; }};
+  const std::string data = dir.path().string();
+  ASSERT_EQ(driver::RunWindowGame({"--dir", data}, registry, place, output),
+            driver::kWindowExitDone)
+      << err;
+  ASSERT_EQ(settled.size(), 2u);
+  for (std::size_t k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k == 0 ? "moved" : "resized");
+    EXPECT_TRUE(settled[k].place == wanted[k]) << settled[k].place.w << "x" << settled[k].place.h;
+    EXPECT_EQ(settled[k].picture_width, wanted[k].w);  // 4:3 fills the width of a 4:3 window
+    EXPECT_EQ(settled[k].pixels_not_shown, 0);
+  }
 }
 
 TEST(DesktopWindow, FillsTheScreenAndComesBackWithTheWholePicture) {
