@@ -629,6 +629,10 @@
     });
   }
   button('menu', () => showMenu(!$('buttons').classList.contains('open')));
+  // A touch anywhere else folds the open menu again.
+  document.addEventListener('pointerdown', (event) => {
+    if (!$('bar').contains(event.target)) showMenu(false);
+  });
   button('sound', toggleSound);
   button('read', toggleReadAloud);
   $('read').hidden = !voices;

@@ -517,6 +517,32 @@ describe('the layout', () => {
     }));
 });
 
+describe('the folded menu', () => {
+  test('on a phone opens the page\'s buttons, does what is chosen, and folds again at a touch elsewhere',
+    () => withBrowser(async (browser) => {
+      const page = await browser.newPage();
+      await page.setViewport({ width: 375, height: 667, isMobile: true, hasTouch: true });
+      await openOnceFree(page, site.url);
+      await waitForScreen(page, 'Please type in your Name');
+      const listShown = () => page.$eval('#save', (element) => element.offsetParent !== null);
+      assert.equal(await listShown(), false);
+      await page.tap('#menu');
+      assert.equal(await listShown(), true);
+      await page.tap('#sound');
+      assert.equal(await page.$eval('#sound', (element) => element.textContent), 'Sound: off');
+      assert.equal(await listShown(), false, 'a choice folds the menu');
+      await page.tap('#menu');
+      const picture = await page.$eval('#screen', (element) => {
+        const box = element.getBoundingClientRect();
+        return { x: box.left + 5, y: box.bottom - 5 };
+      });
+      assert.equal(await page.evaluate(({ x, y }) => document.elementFromPoint(x, y).id, picture),
+        'screen');
+      await page.touchscreen.tap(picture.x, picture.y);
+      assert.equal(await listShown(), false, 'a touch on the picture folds the menu');
+    }));
+});
+
 describe('the first key', () => {
   test('reaches the game before the sound is started', () => withBrowser(async (browser) => {
     const page = await browser.newPage();
