@@ -3,11 +3,8 @@
 // window, or headless under a script (--headless); --players shows a parent
 // every player of the player file.
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,16 +17,6 @@
 #include "driver/window_run.h"
 
 namespace {
-
-// What went to stdout must have reached it: a parent's `--players > file`
-// on a full disk is told so, and the exit code says it failed.
-int WithStdoutWritten(int code) {
-  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return code;
-  const int error = errno;
-  std::fprintf(stderr, "korindel-play: cannot write to the standard output: %s\n",
-               std::strerror(error));
-  return code == 0 ? 1 : code;
-}
 
 int Run(const std::vector<std::string_view>& args, std::chrono::steady_clock::time_point started) {
   const korindel::driver::RunOutput output = korindel::driver::StandardStreams();
@@ -55,5 +42,6 @@ int Run(const std::vector<std::string_view>& args, std::chrono::steady_clock::ti
 
 int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
-  return WithStdoutWritten(Run(std::vector<std::string_view>(argv + 1, argv + argc), started));
+  return korindel::driver::WithStandardOutputWritten(
+      "korindel-play", Run(std::vector<std::string_view>(argv + 1, argv + argc), started));
 }

@@ -20,5 +20,7 @@ int main(int argc, char** argv) {
   korindel::driver::ProgramRegistry registry;
   registry.Add(KORINDEL_DISPATCH_CODE,
                [] { return std::make_unique<korindel::KORINDEL_PROGRAM_CLASS>(); });
-  return korindel::driver::RunWindowProgram(args, registry, KORINDEL_DISPATCH_CODE, place, output);
+  return korindel::driver::WithStandardOutputWritten(
+      KORINDEL_PROGRAM_NAME,
+      korindel::driver::RunWindowProgram(args, registry, KORINDEL_DISPATCH_CODE, place, output));
 }
