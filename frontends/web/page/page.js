@@ -162,9 +162,14 @@
     utterance.lang = 'en-GB';
     const voice = englishVoice();
     if (voice) utterance.voice = voice;
-    utterance.onend = utterance.onerror = () => {
+    const done = () => {
       linesToSay = Math.max(0, linesToSay - 1);
       wake();
+    };
+    utterance.onend = done;
+    utterance.onerror = (event) => {
+      done();
+      if (!['canceled', 'interrupted'].includes(event && event.error)) noVoice();
     };
     ++linesToSay;
     voices.speak(utterance);
@@ -175,8 +180,18 @@
     voices.cancel();
   }
   const speaking = () => linesToSay > 0;
+  // A browser without a voice fails every line: the parent is told, once.
+  let voiceMissing = false;
+  function noVoice() {
+    if (voiceMissing) return;
+    voiceMissing = true;
+    showReadButton(true);
+    say('This browser has no voice to read the screens aloud with. ' +
+        'A voice can be added in the computer\'s speech settings.');
+  }
   function showReadButton(on) {
-    $('read').textContent = on ? 'Read aloud: on' : 'Read aloud: off';
+    const shown = voiceMissing ? 'Read aloud: no voice' : 'Read aloud: on';
+    $('read').textContent = on ? shown : 'Read aloud: off';
   }
   function toggleReadAloud() {
     if (!gameRunning) return;

@@ -641,8 +641,38 @@ describe('reading aloud', () => {
     return page.evaluate(() => window.linesSaid);
   }
 
+  test('tells the parent when the browser has no voice', async () => {
+    const profile = await newProfile();
+    const browser = await launchBrowser(profile);
+    try {
+      const page = await browser.newPage();
+      // A browser whose speech fails every line, as one without a voice does.
+      await page.evaluateOnNewDocument(() => {
+        const voiceless = {
+          speak(utterance) {
+            setTimeout(() => utterance.onerror({ error: 'synthesis-failed' }), 5);
+          },
+          cancel() {},
+          getVoices: () => [],
+        };
+        Object.defineProperty(window, 'speechSynthesis', { value: voiceless });
+      });
+      await openOnceFree(page, site.url);
+      await waitForScreen(page, 'Please type in your Name');
+      await page.click('#read');
+      await page.waitForFunction(
+        () => document.querySelector('#read').textContent === 'Read aloud: no voice',
+        { timeout: 10000, polling: 10 });
+      assert.match(await page.$eval('#message', (element) => element.textContent), /no voice/);
+    } finally {
+      await browser.close();
+      await removeProfile(profile);
+    }
+  });
+
   test('says what the native game says, line for line, and stays on after a reload', async () => {
-    const native = runNative(kPlay, 'wait "Please type in your Name"\ntype "Lucy"\nkey Enter\n' +
+    // The native child listens to the voice before typing, as the page's test does.
+    const native = runNative(kPlay, 'wait "Please type in your Name"\nlisten\ntype "Lucy"\nkey Enter\n' +
       'wait "How old are you?"\nend\n', [], { readAloud: true });
     const nativeLines = native.speech.split('\n').filter((line) => line);
     assert.deepEqual(nativeLines.slice(0, 3), ['Please type in your Name',
