@@ -7,6 +7,46 @@ namespace korindel::episode3 {
 
 inline constexpr int kPlaceCount = 36;
 
+// The places by their numbers on the menu line.
+namespace place {
+inline constexpr int kSomersetHouse = 1;
+inline constexpr int kPublicRecordsOffice = 2;
+inline constexpr int kLloyds = 3;
+inline constexpr int kCoutts = 4;
+inline constexpr int kWhitehall = 5;
+inline constexpr int kSothebys = 6;
+inline constexpr int kGreenwichObservatory = 7;
+inline constexpr int kKewGardens = 8;
+inline constexpr int kMetOffice = 9;
+inline constexpr int kPlanetarium = 10;
+inline constexpr int kAdmiralty = 11;
+inline constexpr int kOldBailey = 12;
+inline constexpr int kMaritimeMuseum = 13;
+inline constexpr int kLondonTransport = 14;
+inline constexpr int kDowningStreet = 15;
+inline constexpr int kBurlingtonHouse = 16;
+inline constexpr int kHarrods = 17;
+inline constexpr int kBuckinghamPalace = 18;
+inline constexpr int kStationeryOffice = 19;
+inline constexpr int kGeographicalSociety = 20;
+inline constexpr int kLondonAirport = 21;
+inline constexpr int kHelicopterServices = 22;
+inline constexpr int kLords = 23;
+inline constexpr int kGuildhall = 24;
+inline constexpr int kStockExchange = 25;
+inline constexpr int kApsleyHouse = 26;
+inline constexpr int kTransportMuseum = 27;
+inline constexpr int kHattonGardens = 28;
+inline constexpr int kBritishMuseum = 29;
+inline constexpr int kFleetStreet = 30;
+inline constexpr int kLibertys = 31;
+inline constexpr int kTrafalgarSquare = 32;
+inline constexpr int kBankOfEngland = 33;
+inline constexpr int kBbc = 34;
+inline constexpr int kMonument = 35;
+inline constexpr int kLambethPalace = 36;
+}  // namespace place
+
 // One of the London places: its entry on the menu line, the heading of its
 // visit, and what an ordinary visit costs and how long it takes.
 struct Place {

@@ -27,7 +27,7 @@ char Capital(int character) {
 }  // namespace
 
 VisitEnd PlaceVisits::VisitPlace(int index) {
-  if (index == 22 && state_.has(Achievement::kHelicopter)) {
+  if (index == place::kHelicopterServices && state_.has(Achievement::kHelicopter)) {
     machine_.Beep();
     return VisitEnd::kRefused;
   }
@@ -35,52 +35,52 @@ VisitEnd PlaceVisits::VisitPlace(int index) {
   screen_.PrintCentred(kHeadingRow, place.heading);
   Outcome outcome{.cost_pounds = place.cost_pounds, .end = VisitEnd::kOrdinary};
   switch (index) {
-    case 3:
+    case place::kLloyds:
       outcome = VisitLloyds();
       break;
-    case 6:
+    case place::kSothebys:
       outcome = VisitSothebys();
       break;
-    case 9:
+    case place::kMetOffice:
       outcome = VisitMetOffice();
       break;
-    case 11:
+    case place::kAdmiralty:
       outcome = VisitAdmiralty();
       break;
-    case 13:
+    case place::kMaritimeMuseum:
       outcome = VisitMaritimeMuseum();
       break;
-    case 15:
+    case place::kDowningStreet:
       outcome = VisitDowningStreet();
       break;
-    case 20:
+    case place::kGeographicalSociety:
       outcome = VisitGeographicalSociety();
       break;
-    case 21:
+    case place::kLondonAirport:
       outcome = VisitLondonAirport();
       break;
-    case 22:
+    case place::kHelicopterServices:
       outcome = VisitHelicopterServices();
       break;
-    case 23:
+    case place::kLords:
       outcome = VisitLords();
       break;
-    case 25:
+    case place::kStockExchange:
       outcome = VisitStockExchange();
       break;
-    case 28:
+    case place::kHattonGardens:
       outcome = VisitHattonGardens();
       break;
-    case 29:
+    case place::kBritishMuseum:
       outcome = VisitBritishMuseum();
       break;
-    case 30:
+    case place::kFleetStreet:
       outcome = VisitFleetStreet();
       break;
-    case 31:
+    case place::kLibertys:
       outcome = VisitLibertys();
       break;
-    case 34:
+    case place::kBbc:
       outcome = VisitBbc();
       break;
     default:
