@@ -6,7 +6,7 @@
 #include <map>
 #include <ostream>
 
-#include "tests/driver/scratch_directory.h"
+#include "tests/support/temporary_directory.h"
 
 namespace korindel::driver {
 namespace {
@@ -56,7 +56,7 @@ class DataDirectory : public ::testing::Test {
   fs::path shipped() const { return scratch.path() / "shipped"; }
   fs::path player() const { return scratch.path() / "home" / "korindel"; }
 
-  tiny::ScratchDirectory scratch;
+  testing::TemporaryDirectory scratch;
 };
 
 TEST_F(DataDirectory, ANewDirectoryIsTheOwnersAloneAndGetsTheHelpFiles) {

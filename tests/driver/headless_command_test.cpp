@@ -13,8 +13,8 @@
 #include <memory>
 #include <thread>
 
-#include "tests/driver/scratch_directory.h"
 #include "tests/driver/tiny_programs.h"
+#include "tests/support/temporary_directory.h"
 
 namespace korindel::driver {
 namespace {
@@ -137,7 +137,7 @@ class HeadlessCommand : public ::testing::Test {
   }
   std::string Path(const std::string& name) const { return (dir.path() / name).string(); }
 
-  tiny::ScratchDirectory dir;
+  testing::TemporaryDirectory dir;
   std::string out;
   std::string err;
 };

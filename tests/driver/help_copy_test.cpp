@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "driver/data_directory.h"
-#include "tests/driver/scratch_directory.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/temporary_directory.h"
 
 namespace korindel::driver {
 namespace {
@@ -62,7 +62,7 @@ class HelpInTheDataFolder : public ::testing::Test {
     return CopyHelpFiles(scratch.path() / "family", {scratch.path() / "shipped"});
   }
   std::string Shown() const { return scratch.Read("family/HELP/KORINDEL.HLP"); }
-  tiny::ScratchDirectory scratch;
+  testing::TemporaryDirectory scratch;
 };
 
 TEST_F(HelpInTheDataFolder, AnUpgradeReachesTheGamesCopyAndNotAParentsOwn) {
@@ -103,7 +103,7 @@ mode_t ModeOf(const fs::path& path) {
 }
 
 TEST(DataFolderSetUp, EveryFolderTheGameMakesIsTheOwnersAloneWhateverTheUmask) {
-  tiny::ScratchDirectory scratch;
+  testing::TemporaryDirectory scratch;
   fs::create_directories(scratch.path() / "shipped" / "HELP");
   scratch.Write("shipped/HELP/KORINDEL.HLP", kInstalled);
   const fs::path home = scratch.path() / "home";
@@ -124,7 +124,7 @@ TEST(DataFolderSetUp, EveryFolderTheGameMakesIsTheOwnersAloneWhateverTheUmask) {
 }
 
 TEST(DataFolderSetUp, ASecondSittingTouchesNothingInTheFolder) {
-  tiny::ScratchDirectory scratch;
+  testing::TemporaryDirectory scratch;
   fs::create_directories(scratch.path() / "shipped" / "HELP");
   scratch.Write("shipped/HELP/KORINDEL.HLP", kInstalled);
   const fs::path family = scratch.path() / "family";

@@ -10,7 +10,7 @@
 #include <set>
 
 #include "state/player_record.h"
-#include "tests/driver/scratch_directory.h"
+#include "tests/support/temporary_directory.h"
 
 namespace korindel::driver {
 namespace {
@@ -82,7 +82,7 @@ class PlayersView : public ::testing::Test {
   }
   fs::path File() const { return scratch.path() / "korindel.dat"; }
 
-  tiny::ScratchDirectory scratch;
+  testing::TemporaryDirectory scratch;
 };
 
 TEST_F(PlayersView, ShowsEachPlayerAsARowAParentCanRead) {

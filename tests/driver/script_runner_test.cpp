@@ -9,8 +9,8 @@
 #include "driver/prepare_handoff.h"
 #include "machine/random.h"
 #include "machine/screen_image.h"
-#include "tests/driver/scratch_directory.h"
 #include "tests/driver/tiny_programs.h"
+#include "tests/support/temporary_directory.h"
 
 namespace korindel::driver {
 namespace {
@@ -37,8 +37,8 @@ class RunnerTest : public ::testing::Test {
     return finished;
   }
 
-  tiny::ScratchDirectory data;
-  tiny::ScratchDirectory out;
+  testing::TemporaryDirectory data;
+  testing::TemporaryDirectory out;
   ProgramRegistry registry = tiny::TinyPrograms();
   RunSettings settings;
 };

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "driver/script.h"
-#include "tests/driver/scratch_directory.h"
+#include "tests/support/temporary_directory.h"
 
 namespace korindel::driver {
 namespace {
@@ -72,7 +72,7 @@ TEST(SittingRecorder, KeysComeAtTheirMomentsFromTheWholeSecondTheReplayStartsOn)
       {86399.0, {0.5, 2.0}, "--clock 23:59:59 --date 2026-12-25"},
   };
   for (const Sitting& sitting : sittings) {
-    tiny::ScratchDirectory dir;
+    testing::TemporaryDirectory dir;
     platform::VirtualClock clock(sitting.start_s, {25, 12, 2026});
     {
       SittingRecorder recorder(dir.path() / "sitting.txt", clock);
@@ -102,7 +102,7 @@ TEST(SittingRecorder, KeysComeAtTheirMomentsFromTheWholeSecondTheReplayStartsOn)
 // by itself without it.
 TEST(SittingRecorder, SeedsAndAClosedWindowReadBackAsSteps) {
   for (const bool closed : {true, false}) {
-    tiny::ScratchDirectory dir;
+    testing::TemporaryDirectory dir;
     platform::VirtualClock clock(12 * 3600.0);
     {
       SittingRecorder recorder(dir.path() / "sitting.txt", clock);

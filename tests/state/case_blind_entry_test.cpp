@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/driver/scratch_directory.h"
+#include "tests/support/temporary_directory.h"
 
 namespace korindel::platform {
 namespace {
@@ -21,7 +21,7 @@ struct LookUp {
 };
 
 TEST(CaseBlindEntry, FindsTheNameInAnyCaseAndOnlyOfTheKindAsked) {
-  driver::tiny::ScratchDirectory scratch;
+  testing::TemporaryDirectory scratch;
   const fs::path folder = scratch.path();
   fs::create_directory(folder / "Help");
   fs::create_directory(folder / "elsewhere");
@@ -56,7 +56,7 @@ TEST(CaseBlindEntry, FindsTheNameInAnyCaseAndOnlyOfTheKindAsked) {
 }
 
 TEST(CaseBlindEntry, AFolderThatIsMissingOrAFileHoldsNothing) {
-  driver::tiny::ScratchDirectory scratch;
+  testing::TemporaryDirectory scratch;
   std::ofstream(scratch.path() / "HELP") << "not a folder";
   EXPECT_FALSE(FindEntryCaseBlind(scratch.path() / "gone", "HELP").has_value());
   EXPECT_FALSE(FindEntryCaseBlind(scratch.path() / "HELP", "HELP").has_value());

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "tests/support/temporary_directory.h"
 #include "tests/support/test_machine.h"
 #include "toolkit/help_file.h"
 #include "toolkit/screen_toolkit.h"
@@ -20,28 +20,12 @@ using testing::Enter;
 using testing::Escape;
 using testing::Extended;
 using testing::Key;
+using testing::TemporaryDirectory;
 using testing::TestMachine;
 
 // The fixture's help directory is spelt "Help" and its file "Korindel.hlp",
 // as a case-sensitive disk might hold them.
 const fs::path kFixture = fs::path(KORINDEL_SOURCE_DIR) / "tests/fixtures/help";
-
-// A data directory of the test's own, removed afterwards.
-class TemporaryDirectory {
- public:
-  TemporaryDirectory() : path_(fs::temp_directory_path() / ("korindel-help-" + Unique())) {
-    fs::create_directories(path_);
-  }
-  ~TemporaryDirectory() {
-    std::error_code error;
-    fs::remove_all(path_, error);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  static std::string Unique() { return std::to_string(std::random_device{}()); }
-  fs::path path_;
-};
 
 TEST(HelpFile, FoundCaseBlindAndListedAsTopics) {
   const auto file = FindHelpFile(kFixture, "KORINDEL");

@@ -10,10 +10,10 @@
 #include "frontends/common/display_picture.h"
 #include "frontends/sdl/sdl_front_end.h"
 #include "machine/screen_image.h"
-#include "tests/driver/scratch_directory.h"
 #include "tests/frontends/sdl/display_pixels.h"
 #include "tests/frontends/sdl/sdl_events.h"
 #include "tests/frontends/sdl/test_window_place.h"
+#include "tests/support/temporary_directory.h"
 
 namespace korindel {
 namespace {
@@ -36,7 +36,7 @@ class BlinkingProgram final : public common::Program {
 };
 
 TEST(BlinkWindow, EveryTurnOfTheBlinkAndTheCursorLeavesTheWholeScreenAsItShouldLook) {
-  driver::tiny::ScratchDirectory dir;
+  testing::TemporaryDirectory dir;
   driver::ProgramRegistry registry;
   registry.Add('0', [] { return std::make_unique<BlinkingProgram>(); });
   std::set<int> moments_seen;  // blink lit × 2 + cursor lit

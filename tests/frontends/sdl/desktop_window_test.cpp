@@ -15,11 +15,11 @@
 #include "driver/window_run.h"
 #include "frontends/sdl/sdl_front_end.h"
 #include "machine/screen_text.h"
-#include "tests/driver/scratch_directory.h"
 #include "tests/frontends/sdl/display_pixels.h"
 #include "tests/frontends/sdl/sdl_events.h"
 #include "tests/frontends/sdl/test_window_place.h"
 #include "tests/frontends/sdl/window_on_x.h"
+#include "tests/support/temporary_directory.h"
 
 namespace korindel {
 namespace {
@@ -44,7 +44,7 @@ class WaitingProgram final : public common::Program {
 };
 
 TEST(DesktopWindow, HasTheClassItsMenuEntryNames) {
-  driver::tiny::ScratchDirectory dir;
+  testing::TemporaryDirectory dir;
   driver::ProgramRegistry registry;
   registry.Add('0', [] { return std::make_unique<WaitingProgram>(); });
   std::string window_class = "(no window)";
@@ -69,7 +69,7 @@ TEST(DesktopWindow, HasTheClassItsMenuEntryNames) {
 // F12 turns the sound off and on; the title says while it is off, and
 // the game's own screen is not touched.
 TEST(DesktopWindow, SaysInItsTitleWhileTheSoundIsOff) {
-  driver::tiny::ScratchDirectory dir;
+  testing::TemporaryDirectory dir;
   driver::ProgramRegistry registry;
   registry.Add('0', [] { return std::make_unique<WaitingProgram>(); });
   std::vector<std::string> titles;
@@ -122,7 +122,7 @@ bool operator==(const SDL_Rect& a, const SDL_Rect& b) {
 // Moved, then made larger by the player: each time the display shows the
 // whole picture again, laid out for the window's new size.
 TEST(DesktopWindow, MovedOrResizedShowsTheWholePictureAgain) {
-  driver::tiny::ScratchDirectory dir;
+  testing::TemporaryDirectory dir;
   driver::ProgramRegistry registry;
   registry.Add('0', [] { return std::make_unique<WaitingProgram>(); });
   SDL_Rect first{};
@@ -176,7 +176,7 @@ TEST(DesktopWindow, MovedOrResizedShowsTheWholePictureAgain) {
 }
 
 TEST(DesktopWindow, FillsTheScreenAndComesBackWithTheWholePicture) {
-  driver::tiny::ScratchDirectory dir;
+  testing::TemporaryDirectory dir;
   driver::ProgramRegistry registry;
   registry.Add('0', [] { return std::make_unique<WaitingProgram>(); });
   SDL_Rect windowed{};

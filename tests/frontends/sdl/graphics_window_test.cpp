@@ -6,9 +6,9 @@
 #include "driver/window_run.h"
 #include "frontends/sdl/sdl_front_end.h"
 #include "machine/screen_image.h"
-#include "tests/driver/scratch_directory.h"
 #include "tests/frontends/sdl/sdl_events.h"
 #include "tests/frontends/sdl/test_window_place.h"
+#include "tests/support/temporary_directory.h"
 
 namespace korindel {
 namespace {
@@ -31,7 +31,7 @@ class DrawingProgram final : public common::Program {
 };
 
 TEST(GraphicsWindow, ShowsEveryPixelInThePalettesColoursTwiceAsLarge) {
-  driver::tiny::ScratchDirectory dir;
+  testing::TemporaryDirectory dir;
   driver::ProgramRegistry registry;
   registry.Add('0', [] { return std::make_unique<DrawingProgram>(); });
   platform::ScreenImage window_pixels;

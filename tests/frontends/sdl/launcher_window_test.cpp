@@ -17,10 +17,10 @@
 #include "machine/stop_running.h"
 #include "state/data_folder_lock.h"
 #include "state/handoff_block.h"
-#include "tests/driver/scratch_directory.h"
 #include "tests/frontends/sdl/recorded_start.h"
 #include "tests/frontends/sdl/sdl_events.h"
 #include "tests/frontends/sdl/test_window_place.h"
+#include "tests/support/temporary_directory.h"
 
 namespace korindel {
 namespace {
@@ -30,7 +30,7 @@ using ::korindel::testing::PushQuit;
 using ::korindel::testing::PushText;
 
 namespace fs = std::filesystem;
-using driver::tiny::ScratchDirectory;
+using testing::TemporaryDirectory;
 
 constexpr const char* kNamePrompt = "Please type in your Name";
 
@@ -93,7 +93,7 @@ class LauncherWindow : public ::testing::Test {
 
   state::HandoffFile Handoff() const { return state::HandoffFile(dir.path() / "handoff.bin"); }
 
-  ScratchDirectory dir;
+  TemporaryDirectory dir;
   driver::ProgramRegistry registry;
   ChapterOneSeen seen;
   std::string out;
@@ -162,7 +162,7 @@ TEST_F(LauncherWindow, TheWindowShowsWhatTheHeadlessScreenshotShows) {
             }),
             driver::kWindowExitDone)
       << err;
-  ScratchDirectory headless_dir;
+  TemporaryDirectory headless_dir;
   const HeadlessMoment headless = HeadlessNameField(headless_dir.path());
   ASSERT_EQ(window_pixels.width, headless.image.width);
   ASSERT_EQ(window_pixels.height, headless.image.height);

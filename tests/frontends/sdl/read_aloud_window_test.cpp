@@ -22,11 +22,11 @@
 #include "machine/screen_text.h"
 #include "state/handoff_block.h"
 #include "state/player_record.h"
-#include "tests/driver/scratch_directory.h"
 #include "tests/frontends/sdl/sdl_events.h"
 #include "tests/frontends/sdl/test_window_place.h"
 #include "tests/support/chapter_settings.h"
 #include "tests/support/player_store.h"
+#include "tests/support/temporary_directory.h"
 
 namespace korindel {
 namespace {
@@ -92,7 +92,7 @@ class ReadAloudWindow : public ::testing::Test {
   }
   static constexpr auto kCap = std::chrono::seconds(60);
 
-  driver::tiny::ScratchDirectory dir;
+  testing::TemporaryDirectory dir;
   fs::path sound_file = dir.path() / "card.raw";
   driver::ProgramRegistry registry;
   std::string kept_driver;

@@ -20,12 +20,12 @@
 #include "machine/stop_running.h"
 #include "state/handoff_block.h"
 #include "state/player_record.h"
-#include "tests/driver/scratch_directory.h"
 #include "tests/frontends/sdl/recorded_start.h"
 #include "tests/frontends/sdl/sdl_events.h"
 #include "tests/frontends/sdl/test_window_place.h"
 #include "tests/support/chapter_settings.h"
 #include "tests/support/player_store.h"
+#include "tests/support/temporary_directory.h"
 
 namespace korindel {
 namespace {
@@ -162,7 +162,7 @@ class RecordedChapterWindow : public ::testing::Test {
     EXPECT_EQ(replay.player_file, window.player_file);
   }
 
-  driver::tiny::ScratchDirectory dir;
+  testing::TemporaryDirectory dir;
   fs::path recording = dir.path() / "sitting.txt";
   driver::ProgramRegistry registry;
   std::string last_screen;
