@@ -32,9 +32,10 @@ ErrorTrapPolicy RepeatingTheStep(ErrorTrapPolicy policy) {
 ChapterRun::ChapterRun(ProgramServices& services, const ChapterSettings& settings)
     : services_(services),
       settings_(settings),
-      trap_(services.machine(), services.routines(), services.handoff(), settings.trap),
+      trap_(services.machine(), services.routines(), services.handoff(), settings.trap,
+            services.tell_parent()),
       save_trap_(services.machine(), services.routines(), services.handoff(),
-                 RepeatingTheStep(settings.trap)) {}
+                 RepeatingTheStep(settings.trap), services.tell_parent()) {}
 
 void ChapterRun::Run(const std::function<void()>& body) {
   try {

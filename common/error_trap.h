@@ -2,8 +2,10 @@
 
 #include <new>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "common/program.h"
 #include "common/utility_routines.h"
 #include "machine/machine.h"
 #include "state/disk.h"
@@ -37,9 +39,15 @@ ErrorMessage MessageForError(int error_number);
 // words, and the game either stops in order or lets the player retry.
 class ErrorTrap {
  public:
+  // tell_parent hears the reason for each error in words (which file, what
+  // is wrong with it, what to do); the child's screen shows the game's own line.
   ErrorTrap(platform::Machine& machine, UtilityRoutines& routines, state::HandoffBlock& handoff,
-            ErrorTrapPolicy policy)
-      : machine_(machine), routines_(routines), handoff_(handoff), policy_(policy) {}
+            ErrorTrapPolicy policy, TellParent tell_parent = {})
+      : machine_(machine),
+        routines_(routines),
+        handoff_(handoff),
+        policy_(policy),
+        tell_parent_(std::move(tell_parent)) {}
 
   // Runs a step that may fail. After an error the player can retry, the
   // step runs again (or the program ends, by the program's policy); an
@@ -50,8 +58,10 @@ class ErrorTrap {
       try {
         return std::forward<Step>(step)();
       } catch (const state::DiskError& error) {
+        Tell(error.what());
         Handle(error.number());
       } catch (const std::bad_alloc&) {
+        Tell("the computer has no memory left for the game");
         Handle(state::dos_error::kOutOfMemory);
       }
     }
@@ -65,10 +75,15 @@ class ErrorTrap {
   bool retry_box_shown() const { return retry_box_shown_; }
 
  private:
+  void Tell(std::string_view reason) const {
+    if (tell_parent_) tell_parent_(reason);
+  }
+
   platform::Machine& machine_;
   UtilityRoutines& routines_;
   state::HandoffBlock& handoff_;
   ErrorTrapPolicy policy_;
+  TellParent tell_parent_;
   bool retry_box_shown_ = false;
 };
 

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string_view>
 
 #include "machine/machine.h"
 #include "state/disk.h"
 #include "state/handoff_block.h"
 
 namespace korindel::common {
+
+// Where the reason for an error goes, beyond the child's screen: to the
+// grown-up who looks after the game (the terminal, the data folder's log).
+using TellParent = std::function<void(std::string_view reason)>;
 
 // What a program runs with: the virtual PC, the hand-off block and the
 // directory that holds the player file and the help files.
@@ -16,6 +22,8 @@ struct ProgramContext {
   std::filesystem::path data_directory;
   // The drive of the player file; the data directory when none is given.
   state::Disk* disk = nullptr;
+  // Told why, when the error trap stops the game or asks for a retry.
+  TellParent tell_parent = {};
 };
 
 // One of the five programs (or a test's own). Run returns when the program

@@ -29,6 +29,7 @@ class ProgramServices {
   UtilityRoutines& routines() { return routines_; }
   platform::TextOutput& text() { return text_; }
   state::Disk& disk() { return context_.disk ? *context_.disk : *own_disk_; }
+  const TellParent& tell_parent() const { return context_.tell_parent; }
 
  private:
   ProgramContext& context_;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "driver/problem_log.h"
 #include "machine/letter_case.h"
 #include "state/disk.h"
 #include "state/files/case_blind_entry.h"
@@ -80,17 +81,27 @@ void WriteCopyNotes(state::FolderFiles& folder, const CopyNotes& notes) {
 }
 
 // The state of one help file: the data folder's, the installed one, the note.
-// Nothing when the data folder's is not a plain file (it is then left alone).
+// Nothing when the data folder's is not a plain file the game can read (a
+// link, a pipe, a folder, one far too long): it is then left alone, and
+// left_alone says so.
 std::optional<HelpFileState> StateOf(const std::optional<fs::path>& data_file,
                                      const fs::path& installed_file, std::string installed_text,
-                                     const CopyNotes& notes) {
+                                     const CopyNotes& notes, std::vector<std::string>* left_alone) {
   HelpFileState help;
   help.installed_text = std::move(installed_text);
   if (!data_file) return help;
   std::error_code error;
-  if (!fs::is_regular_file(fs::symlink_status(*data_file, error))) return std::nullopt;
-  help.data_text = platform::ReadRegularFile(*data_file, platform::kHelpFileMostBytes);
-  if (!help.data_text) return std::nullopt;
+  std::string reason;
+  help.data_text = platform::ReadRegularFile(*data_file, platform::kHelpFileMostBytes, &reason);
+  if (!help.data_text) {
+    if (left_alone) {
+      left_alone->push_back(
+          "the help file " + reason +
+          ": the game leaves it as it is and F1 cannot show it; move it out of the HELP "
+          "folder, and the game copies its own help there again");
+    }
+    return std::nullopt;
+  }
   help.copied_hash = NoteOf(notes, data_file->filename().string());
   const auto data_time = fs::last_write_time(*data_file, error);
   const auto installed_time = fs::last_write_time(installed_file, error);
@@ -169,7 +180,8 @@ bool HelpFileNeedsCopy(const HelpFileState& help) {
   return help.data_older;
 }
 
-std::string CopyHelpFiles(const fs::path& directory, const std::vector<fs::path>& shipped) {
+std::string CopyHelpFiles(const fs::path& directory, const std::vector<fs::path>& shipped,
+                          std::vector<std::string>* left_alone) {
   std::error_code error;
   for (const fs::path& place : shipped) {
     const auto source = HelpFolderIn(place, true);
@@ -192,7 +204,7 @@ std::string CopyHelpFiles(const fs::path& directory, const std::vector<fs::path>
       const auto installed = platform::ReadRegularFile(entry.path(), platform::kHelpFileMostBytes);
       if (!installed) continue;
       const auto data_file = platform::FindEntryCaseBlind(target, name);
-      const auto help = StateOf(data_file, entry.path(), *installed, notes);
+      const auto help = StateOf(data_file, entry.path(), *installed, notes, left_alone);
       if (!help || !HelpFileNeedsCopy(*help)) continue;
       if (!fs::is_directory(fs::symlink_status(target, error))) {
         return "cannot copy the help file " + name + ": " + target.string() +
@@ -238,8 +250,11 @@ DataFolderSitting SetUpDataFolder(const fs::path& directory, const std::vector<f
       sitting.problem = sitting.lock->problem();
       return sitting;
   }
-  const std::string help_problem = CopyHelpFiles(directory, shipped);
+  const std::string help_problem = CopyHelpFiles(directory, shipped, &sitting.warnings);
   if (!help_problem.empty()) sitting.warnings.push_back(help_problem + "; playing without help");
+  // The folder is this sitting's now: what the terminal is told, its log keeps.
+  state::PosixFolderFiles folder(directory, sitting.lock->folder_fd());
+  for (const std::string& warning : sitting.warnings) NoteProblem(folder, warning);
   sitting.readiness = DataFolderSitting::Readiness::kReady;
   return sitting;
 }

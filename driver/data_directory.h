@@ -55,8 +55,12 @@ std::uint64_t HelpTextHash(std::string_view text);
 // into place, so a full disk leaves the old file (or none), never half of
 // one. Gives what went wrong, or "" when all is well: the game plays on
 // without help (F1 then says there is none), so this is only worth a warning.
+// A help file in the data folder that is not one the game can read (a link,
+// a pipe, a folder, far too long) is left as it is, and left_alone, when
+// given, hears why.
 std::string CopyHelpFiles(const std::filesystem::path& directory,
-                          const std::vector<std::filesystem::path>& shipped);
+                          const std::vector<std::filesystem::path>& shipped,
+                          std::vector<std::string>* left_alone = nullptr);
 
 // One sitting's data folder, set up as every run of the game sets it up.
 struct DataFolderSitting {

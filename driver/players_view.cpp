@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "driver/problem_log.h"
 #include "machine/code_page_437.h"
 #include "state/player_file.h"
 
@@ -168,6 +169,15 @@ std::string JsonPlayer(const PlayerFacts& facts) {
          (facts.final_score ? Hundredths(*facts.final_score) : "null") + "}";
 }
 
+// What the game told of lately, from the data folder's log; "" when nothing.
+std::string ProblemsText(const std::vector<std::string>& lines) {
+  if (lines.empty()) return {};
+  std::string text =
+      std::string("\nWhat went wrong lately, as the game noted it in ") + kProblemLogName + ":\n";
+  for (const std::string& line : lines) text += "  " + line + "\n";
+  return text;
+}
+
 }  // namespace
 
 PlayersCommandOrError ParsePlayersCommand(const std::vector<std::string_view>& args) {
@@ -258,29 +268,38 @@ int RunPlayersCommand(const std::vector<std::string_view>& args, const Environme
   }
   const fs::path file = *directory / state::PlayerFile::kFileName;
   const PlayerFileSnapshot snapshot = state::ReadPlayerFileSnapshot(file);
+  const std::string problems = ProblemsText(ReadProblemLog(*directory));
   using Kind = PlayerFileSnapshot::Kind;
   switch (snapshot.kind) {
     case Kind::kMissing:
       output.err("There is no player file at " + file.string() +
-                 ": nobody has played the game with this data directory yet.\n");
+                 ": nobody has played the game with this data directory yet.\n" + problems);
       return kPlayersNone;
     case Kind::kUnreadable:
-      output.err("korindel-play: cannot read " + file.string() + ": " + snapshot.problem + "\n");
+      output.err("korindel-play: cannot read " + file.string() + ": " + snapshot.problem + "\n" +
+                 problems);
       return kPlayersNone;
     case Kind::kNotPlayerFile:
       output.err(file.string() +
-                 " is not a player file of this game: it holds no player's record.\n");
+                 " is not a player file of this game: it holds no player's record.\n" + problems);
       return kPlayersNone;
     case Kind::kEmpty:
       if (!parsed.command->json) {
-        output.out("The player file " + file.string() + " is empty: nobody has signed in yet.\n");
+        output.out("The player file " + file.string() + " is empty: nobody has signed in yet.\n" +
+                   problems);
         return kPlayersShown;
       }
       break;
     case Kind::kPlayers:
       break;
   }
-  output.out(parsed.command->json ? PlayersJson(snapshot, file) : PlayersTable(snapshot, file));
+  if (parsed.command->json) {
+    output.out(PlayersJson(snapshot, file));
+    // The log stays out of the JSON a spreadsheet reads; a person still sees it.
+    if (!problems.empty()) output.err(problems);
+  } else {
+    output.out(PlayersTable(snapshot, file) + problems);
+  }
   return kPlayersShown;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "driver/prepare_handoff.h"
+#include "driver/problem_log.h"
 #include "driver/run_programs.h"
 #include "driver/script_director.h"
 #include "frontends/headless/headless_front_end.h"
@@ -35,9 +36,15 @@ RunReport RunScript(const ProgramRegistry& registry, const std::vector<ScriptSte
                     const RunSettings& settings, const RunOutput& output) {
   state::HandoffFile handoff(settings.data_directory / kHandoffFileName, settings.data_folder_fd);
   std::optional<state::DirectoryDisk> own_disk;
-  if (!settings.disk) own_disk.emplace(settings.data_directory, settings.data_folder_fd);
+  // The data folder keeps the log of reasons; a test's own disk keeps none.
+  std::optional<state::PosixFolderFiles> log_folder;
+  if (!settings.disk) {
+    own_disk.emplace(settings.data_directory, settings.data_folder_fd);
+    log_folder.emplace(settings.data_directory, settings.data_folder_fd);
+  }
+  ParentTeller teller("korindel-play", output.err, log_folder ? &*log_folder : nullptr);
   if (!handoff.problem().empty()) {
-    output.err(handoff.problem() + "; the hand-off block is kept in memory\n");
+    teller.Tell(handoff.problem() + "; the hand-off block is kept in memory");
   }
   if (settings.start_handoff) {
     state::HandoffBlock::Bytes bytes = *settings.start_handoff;
@@ -64,7 +71,7 @@ RunReport RunScript(const ProgramRegistry& registry, const std::vector<ScriptSte
   if (settings.speech) front_end.set_narrator(&narrator);
   if (settings.speech) director.set_voice([&narrator] { return narrator.saying(); });
   common::ProgramContext context{machine, handoff, settings.data_directory,
-                                 settings.disk ? settings.disk : &*own_disk};
+                                 settings.disk ? settings.disk : &*own_disk, teller.AsFunction()};
 
   RunReport report;
   ChainOutcome chain;

@@ -9,7 +9,9 @@
 
 #include "driver/already_open_screen.h"
 #include "driver/prepare_handoff.h"
+#include "driver/problem_log.h"
 #include "driver/run_programs.h"
+#include "driver/script.h"
 #include "driver/sitting_recorder.h"
 #include "driver/window_module.h"
 #include "machine/machine.h"
@@ -56,7 +58,9 @@ std::optional<DataFolderSitting> ReadyDataFolder(const WindowCommand& command,
     output.err(name + ": " + sitting.problem + "\n");
     return std::nullopt;
   }
-  for (const std::string& warning : sitting.warnings) output.err(name + ": " + warning + "\n");
+  for (const std::string& warning : sitting.warnings) {
+    output.err(name + ": " + EscapedForTerminal(warning) + "\n");
+  }
   if (sitting.readiness == DataFolderSitting::Readiness::kAlreadyOpen) {
     output.err(name + ": " + directory->string() + ": " + kAlreadyOpenLine + "\n");
   }
@@ -124,11 +128,13 @@ int RunInWindow(const std::vector<std::string_view>& args, const WindowRunPlace&
     const int folder_fd = sitting->lock->folder_fd();
     state::HandoffFile handoff(handoff_path, folder_fd);
     state::DirectoryDisk disk(directory, folder_fd);
+    state::PosixFolderFiles log_folder(directory, folder_fd);
+    ParentTeller teller(name, output.err, &log_folder);
     if (!handoff.problem().empty()) {
-      output.err(name + ": " + handoff.problem() + "; the hand-off block is kept in memory\n");
+      teller.Tell(handoff.problem() + "; the hand-off block is kept in memory");
     }
     prepare(handoff, made_new);
-    common::ProgramContext context{machine, handoff, directory, &disk};
+    common::ProgramContext context{machine, handoff, directory, &disk, teller.AsFunction()};
     const bool closed = inside(context);
     if (closed) AbandonGame(handoff);
     if (recorder) recorder->Finish(closed);

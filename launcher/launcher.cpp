@@ -47,7 +47,8 @@ void Launcher::Run(common::ProgramContext& context) {
 
 SignIn::SignIn(common::ProgramContext& context)
     : services_(context),
-      trap_(context.machine, services_.routines(), context.handoff, LauncherTrapPolicy()),
+      trap_(context.machine, services_.routines(), context.handoff, LauncherTrapPolicy(),
+            context.tell_parent),
       editor_(context.machine, services_.text(),
               [this] { services_.toolkit().Help(1, kHelpName); }) {}
 

@@ -114,7 +114,8 @@ std::optional<FolderFiles::Handle> PosixFolderFiles::Open(const std::string& nam
   if (opened.fd < 0 && opened.error == ENOENT) return std::nullopt;
   if (opened.not_a_file) {
     throw DiskError(dos_error::kPathFileAccessError,
-                    "cannot use " + PathOf(name) + ": " + opened.reason);
+                    "cannot use " + PathOf(name) + ": " + opened.reason +
+                        "; move it out of the data folder, and the game makes a file of its own");
   }
   if (opened.fd < 0) {
     errno = opened.error;
