@@ -9,7 +9,15 @@ namespace korindel::driver {
 // folder), and what to do. A key ends it; no file is touched.
 class AlreadyOpenScreen final : public common::Program {
  public:
+  enum class Why {
+    kOpenElsewhere,  // another sitting has the folder
+    kCannotLock,     // the folder keeps no locks: no sitting plays on it
+  };
+  explicit AlreadyOpenScreen(Why why = Why::kOpenElsewhere) : why_(why) {}
   void Run(common::ProgramContext& context) override;
+
+ private:
+  Why why_;
 };
 
 // The same, in one line, for the terminal.

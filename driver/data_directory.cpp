@@ -231,21 +231,28 @@ std::string CopyHelpFiles(const fs::path& directory, const std::vector<fs::path>
   return {};
 }
 
-DataFolderSitting SetUpDataFolder(const fs::path& directory, const std::vector<fs::path>& shipped) {
+DataFolderSitting SetUpDataFolder(const fs::path& directory, const std::vector<fs::path>& shipped,
+                                  state::DataFolderLock::LockCall lock) {
   DataFolderSitting sitting;
   sitting.directory = directory;
   sitting.problem = MakeDataDirectory(directory);
   if (!sitting.problem.empty()) return sitting;
-  sitting.lock.emplace(directory);
+  sitting.lock.emplace(directory, lock);
   switch (sitting.lock->outcome()) {
     case state::DataFolderLock::Outcome::kHeld:
       break;
     case state::DataFolderLock::Outcome::kTakenElsewhere:
       sitting.readiness = DataFolderSitting::Readiness::kAlreadyOpen;
       return sitting;
-    case state::DataFolderLock::Outcome::kUnavailable:
-      sitting.warnings.push_back(sitting.lock->problem());
-      break;
+    case state::DataFolderLock::Outcome::kUnavailable: {
+      // Never two unguarded sittings: none at all. The reason is kept for
+      // the parents' view; nothing else in the folder is touched.
+      sitting.readiness = DataFolderSitting::Readiness::kCannotLock;
+      sitting.problem = sitting.lock->problem();
+      state::PosixFolderFiles folder(directory, sitting.lock->folder_fd());
+      NoteProblem(folder, sitting.problem);
+      return sitting;
+    }
     case state::DataFolderLock::Outcome::kFailed:
       sitting.problem = sitting.lock->problem();
       return sitting;

@@ -67,6 +67,7 @@ struct DataFolderSitting {
   enum class Readiness {
     kReady,        // made, locked for this sitting, help files in place
     kAlreadyOpen,  // another sitting has it: nothing in it was touched
+    kCannotLock,   // its file system keeps no locks (some network shares): not played on
     kFailed,       // it cannot be made or opened
   };
   Readiness readiness = Readiness::kFailed;
@@ -80,6 +81,7 @@ struct DataFolderSitting {
 // (one sitting per folder) and, once the folder is this sitting's, copies
 // the help files. Every run that plays on the folder goes through here.
 DataFolderSitting SetUpDataFolder(const std::filesystem::path& directory,
-                                  const std::vector<std::filesystem::path>& shipped);
+                                  const std::vector<std::filesystem::path>& shipped,
+                                  state::DataFolderLock::LockCall lock = nullptr);
 
 }  // namespace korindel::driver

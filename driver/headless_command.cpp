@@ -148,6 +148,12 @@ int RunHeadlessCommand(const std::vector<std::string_view>& args, const ProgramR
                kAlreadyOpenLine + "\n");
     return kExitAlreadyOpen;
   }
+  if (outcome == DataFolderSitting::Readiness::kCannotLock ||
+      (lock && lock->outcome() == state::DataFolderLock::Outcome::kUnavailable)) {
+    output.err("korindel-play: " +
+               EscapedForTerminal(sitting ? sitting->problem : lock->problem()) + "\n");
+    return kExitCannotLock;
+  }
   if (outcome == DataFolderSitting::Readiness::kFailed) {
     output.err("korindel-play: " + EscapedForTerminal(sitting->problem) + "\n");
     return kExitUsage;

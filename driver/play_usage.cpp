@@ -54,7 +54,10 @@ std::string PlayUsage() {
          "  --headless: no program answers to the dispatch code\n"
          "  " +
          std::to_string(kExitAlreadyOpen) +
-         "  --headless: another sitting has the data folder open\n";
+         "  --headless: another sitting has the data folder open\n"
+         "  " +
+         std::to_string(kExitCannotLock) +
+         "  --headless: the data folder cannot be locked, so it is not played on\n";
 }
 
 }  // namespace korindel::driver

@@ -61,6 +61,9 @@ std::optional<DataFolderSitting> ReadyDataFolder(const WindowCommand& command,
   for (const std::string& warning : sitting.warnings) {
     output.err(name + ": " + EscapedForTerminal(warning) + "\n");
   }
+  if (sitting.readiness == DataFolderSitting::Readiness::kCannotLock) {
+    output.err(name + ": " + EscapedForTerminal(sitting.problem) + "\n");
+  }
   if (sitting.readiness == DataFolderSitting::Readiness::kAlreadyOpen) {
     output.err(name + ": " + directory->string() + ": " + kAlreadyOpenLine + "\n");
   }
@@ -102,6 +105,7 @@ int RunInWindow(const std::vector<std::string_view>& args, const WindowRunPlace&
     if (!sitting) return kWindowExitFailed;
     const std::filesystem::path& directory = sitting->directory;
     const bool already_open = sitting->readiness == DataFolderSitting::Readiness::kAlreadyOpen;
+    const bool cannot_lock = sitting->readiness == DataFolderSitting::Readiness::kCannotLock;
     platform::sdl::WindowFrontEnd& front_end = *window;
     platform::Machine machine(front_end);
     std::optional<SittingRecorder> recorder;
@@ -115,11 +119,13 @@ int RunInWindow(const std::vector<std::string_view>& args, const WindowRunPlace&
       });
     }
     if (place.window_opened) place.window_opened(front_end);
-    if (already_open) {
-      // The other sitting's files are not touched: a block of our own, in memory.
+    if (already_open || cannot_lock) {
+      // The folder's files are not touched: a block of our own, in memory.
       state::HandoffBlock own_block;
       common::ProgramContext context{machine, own_block, directory, nullptr};
-      AlreadyOpenScreen().Run(context);
+      AlreadyOpenScreen(cannot_lock ? AlreadyOpenScreen::Why::kCannotLock
+                                    : AlreadyOpenScreen::Why::kOpenElsewhere)
+          .Run(context);
       return kWindowExitFailed;
     }
     const std::filesystem::path handoff_path = directory / kHandoffFileName;

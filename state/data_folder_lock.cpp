@@ -9,7 +9,8 @@
 
 namespace korindel::state {
 
-DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
+DataFolderLock::DataFolderLock(const std::filesystem::path& folder, LockCall lock) {
+  if (lock == nullptr) lock = ::flock;
   fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd_ < 0) {
     problem_ = "cannot open the data folder " + folder.string() + ": " + std::strerror(errno);
@@ -17,7 +18,7 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
   }
   int result = 0;
   do {
-    result = ::flock(fd_, LOCK_EX | LOCK_NB);
+    result = lock(fd_, LOCK_EX | LOCK_NB);
   } while (result != 0 && errno == EINTR);
   if (result == 0) {
     outcome_ = Outcome::kHeld;
@@ -26,7 +27,8 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
   } else {
     outcome_ = Outcome::kUnavailable;
     problem_ = "the data folder " + folder.string() + " cannot be locked (" + std::strerror(errno) +
-               "): two sittings on it would not be kept apart";
+               "), so two games on it could write over each other's players: the game does "
+               "not play on it. Give it a folder on this computer's own disk with --dir";
   }
 }
 

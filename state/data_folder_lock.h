@@ -14,12 +14,15 @@ class DataFolderLock {
   enum class Outcome {
     kHeld,            // this sitting has the folder to itself
     kTakenElsewhere,  // another sitting (window or script) has the folder
-    kUnavailable,     // the folder's file system keeps no locks: played unlocked, as before
+    kUnavailable,     // the folder's file system keeps no locks: no sitting plays on it
     kFailed,          // the folder cannot be opened at all
   };
 
+  // The call that takes the lock: the kernel's flock (a test gives one that fails).
+  using LockCall = int (*)(int fd, int operation);
+
   // Tries once for the lock on folder and never waits for it.
-  explicit DataFolderLock(const std::filesystem::path& folder);
+  explicit DataFolderLock(const std::filesystem::path& folder, LockCall lock = nullptr);
   ~DataFolderLock();
   DataFolderLock(DataFolderLock&& other) noexcept;
   DataFolderLock& operator=(DataFolderLock&&) = delete;

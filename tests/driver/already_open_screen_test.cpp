@@ -36,5 +36,24 @@ TEST(AlreadyOpenScreen, SaysTheGameIsOpenElsewhereAndWhatToDo) {
   EXPECT_EQ(block.bytes(), state::HandoffBlock::Bytes{});
 }
 
+TEST(AlreadyOpenScreen, SaysWhenTheFolderCannotBeKeptSafe) {
+  testing::TestMachine test;
+  testing::TemporaryDirectory folder;
+  state::HandoffBlock block;
+  test.front_end.Press(testing::Key(' '));
+  std::string screen;
+  test.front_end.OnKeyWait([&](const platform::Machine& machine) {
+    for (int row = 0; row < 25; ++row) screen += platform::ScreenRow(machine.video(), row) + "\n";
+  });
+  common::ProgramContext context{test.machine, block, folder.path(), nullptr};
+  AlreadyOpenScreen(AlreadyOpenScreen::Why::kCannotLock).Run(context);
+  for (const char* words :
+       {"The game cannot keep your players safe", "write over each other's players here.",
+        "with a folder on this computer's own disk.", "Press a key to close this window"}) {
+    EXPECT_NE(screen.find(words), std::string::npos) << words << " not in\n" << screen;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
 }  // namespace
 }  // namespace korindel::driver

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <iterator>
 #include <map>
 #include <ostream>
 
@@ -80,6 +82,28 @@ TEST_F(DataDirectory, HelpFilesThatAreThereAreKeptAndOnlyMissingOnesCopied) {
   EXPECT_FALSE(fs::exists(player() / "HELP"));
   // A directory that was there keeps the permissions its owner gave it.
   EXPECT_EQ(fs::status(player()).permissions() & fs::perms::group_read, fs::perms::group_read);
+}
+
+// Where the folder keeps no locks (a network share whose lock service is
+// not running), no sitting plays on it at all, so none can write over
+// another's players: each is refused with the reason, which the folder's
+// log keeps; no help is copied and nothing else is made.
+int NoLocksKept(int, int) {
+  errno = ENOLCK;
+  return -1;
+}
+
+TEST_F(DataDirectory, AFolderThatCannotBeLockedIsPlayedByNoSitting) {
+  for (int sitting = 0; sitting < 2; ++sitting) {
+    const DataFolderSitting set_up = SetUpDataFolder(player(), {shipped()}, NoLocksKept);
+    EXPECT_EQ(set_up.readiness, DataFolderSitting::Readiness::kCannotLock);
+    EXPECT_NE(set_up.problem.find("cannot be locked (No locks available)"), std::string::npos)
+        << set_up.problem;
+    EXPECT_NE(set_up.problem.find("the game does not play on it"), std::string::npos);
+  }
+  EXPECT_FALSE(fs::exists(player() / "HELP"));
+  EXPECT_NE(scratch.Read("home/korindel/korindel.log").find("cannot be locked"), std::string::npos);
+  EXPECT_EQ(std::distance(fs::directory_iterator(player()), fs::directory_iterator()), 1);
 }
 
 TEST_F(DataDirectory, APlainFileInTheWayIsReported) {
