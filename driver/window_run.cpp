@@ -55,7 +55,7 @@ std::optional<DataFolderSitting> ReadyDataFolder(const WindowCommand& command,
   }
   DataFolderSitting sitting = SetUpDataFolder(*directory, ShippedDataDirectories(place.program));
   if (sitting.readiness == DataFolderSitting::Readiness::kFailed) {
-    output.err(name + ": " + sitting.problem + "\n");
+    output.err(name + ": " + EscapedForTerminal(sitting.problem) + "\n");
     return std::nullopt;
   }
   for (const std::string& warning : sitting.warnings) {
@@ -65,7 +65,8 @@ std::optional<DataFolderSitting> ReadyDataFolder(const WindowCommand& command,
     output.err(name + ": " + EscapedForTerminal(sitting.problem) + "\n");
   }
   if (sitting.readiness == DataFolderSitting::Readiness::kAlreadyOpen) {
-    output.err(name + ": " + directory->string() + ": " + kAlreadyOpenLine + "\n");
+    output.err(name + ": " + EscapedForTerminal(directory->string()) + ": " + kAlreadyOpenLine +
+               "\n");
   }
   return sitting;
 }

@@ -1,5 +1,6 @@
 // korindel.dat of arbitrary bytes: the first byte gives the length of a
-// typed name, then the name, and the rest is the file. Every record must
+// typed name, then the name, and the rest is the file (at most as long as
+// a player file can be; a longer one the game refuses at open). Every record must
 // read, search, show and write back without changing a byte it did not set.
 
 #include <cstddef>
@@ -63,13 +64,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "the count is the whole records in the file");
   for (int k = 1; k <= count; ++k) fuzz::CheckFieldsRoundTrip(file.Read(k));
 
-  // The search finds the first record whose name holds the typed name.
+  // The search finds the first record whose whole name, blanks trimmed and
+  // letters in either case, is the typed name; a name inside another is none.
   const std::string wanted = fuzz::Upper(state::TrimmedName(typed));
   std::optional<int> first;
   for (int k = 1; k <= count && !wanted.empty() && !first; ++k) {
-    if (fuzz::Upper(file.Read(k).player_name()).find(wanted) != std::string::npos) first = k;
+    if (fuzz::Upper(state::TrimmedName(file.Read(k).player_name())) == wanted) first = k;
   }
-  fuzz::Require(file.FindByName(typed) == first, "the search finds the first holding record");
+  fuzz::Require(file.FindByName(typed) == first, "the search finds the first record of the name");
 
   const state::PlayerRecord fresh = state::PlayerRecord::Fresh(typed, 3, 10, 'g');
   file.Write(count + 1, fresh);

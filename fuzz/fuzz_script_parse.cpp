@@ -44,12 +44,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const driver::ParsedScript script = driver::ParseScript(text);
   fuzz::Require(script.steps.size() + script.errors.size() <= lines,
                 "no line makes more than one step or error");
+  fuzz::Require(script.steps.size() <= driver::kMostScriptSteps, "a script holds its most steps");
+  fuzz::Require(script.errors.size() <= driver::kMostScriptErrors + 1,
+                "bad lines are named up to the most, and one line says the rest are not read");
+  std::size_t keys = 0;
   int last_line = 0;
   for (const driver::ScriptStep& step : script.steps) {
+    if (const auto* press = std::get_if<driver::PressStep>(&step.step)) keys += press->keys.size();
     fuzz::Require(step.line > last_line && static_cast<std::size_t>(step.line) <= lines,
                   "steps keep the order of their lines");
     last_line = step.line;
     fuzz::CheckStep(step.step);
   }
+  fuzz::Require(keys <= driver::kMostScriptKeys, "a script presses at most its most keys");
   return 0;
 }

@@ -191,5 +191,24 @@ TEST(PlantedFile, SomeoneElsesFileThatOthersMayReadIsRefused) {
   EXPECT_EQ(ModeOf(file), 0644u);
 }
 
+// korindel.dat a second name of a file outside the folder (a hard link
+// someone made): the game neither narrows that file's mode nor writes
+// through it, and says why.
+TEST(PlantedFile, AHardLinkToAFileOutsideIsRefusedAndItsModeKept) {
+  SharedFolder shared;
+  ::chmod(shared.outside.c_str(), 0644);
+  fs::create_hard_link(shared.outside, shared.folder / PlayerFile::kFileName);
+  try {
+    PlayASitting(shared.folder);
+    ADD_FAILURE() << "a file with a second name was used";
+  } catch (const DiskError& error) {
+    EXPECT_EQ(error.number(), dos_error::kPathFileAccessError);
+    EXPECT_NE(std::string(error.what()).find("has a second name (a hard link"), std::string::npos)
+        << error.what();
+  }
+  EXPECT_TRUE(shared.OutsideUntouched());
+  EXPECT_EQ(ModeOf(shared.outside), 0644u);
+}
+
 }  // namespace
 }  // namespace korindel::state
