@@ -53,6 +53,10 @@ inline constexpr std::array<std::array<std::string_view, 4>, 3> kJournalVariants
      "8OOyds, North-West. Evil"},
 }};
 
+// What the map, put together, shows, for a child who hears it.
+inline constexpr std::string_view kMapSolvedAsRead =
+    "The map is whole again, as the captain drew it.";
+
 // The close of the shard puzzle.
 inline constexpr std::string_view kCongratulations = "CONGRATULATIONS!";
 inline constexpr std::string_view kNoHelpNeeded = "You didn't need any";

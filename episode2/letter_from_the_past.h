@@ -70,6 +70,7 @@ class LetterFromThePast {
   void PlayMoves();
   bool TakeMove();
   void Help();
+  std::string SolvedAsRead() const;
 
   // The accounts and the close.
   void Accounts();

@@ -40,6 +40,7 @@ void LetterFromThePast::PlayMoves() {
   while (!TakeMove()) {
   }
   PlayTune(tunes::kPuzzleSolved);
+  machine_.Describe(SolvedAsRead());
   routines_.ScreenStore(common::ScreenStoreAction::kRestoreA);
 }
 
@@ -82,6 +83,18 @@ bool LetterFromThePast::TakeMove() {
   }
 }
 
+// The solved page or map as a reader tells it: the journal's lines, or the
+// map put together.
+std::string LetterFromThePast::SolvedAsRead() const {
+  if (phase_.number != kShardPhase.number) return std::string(texts::kMapSolvedAsRead);
+  std::string words = std::string(texts::kJournalTitle) + ". " + std::string(texts::kJournalDate);
+  for (const std::string_view line :
+       texts::kJournalVariants[static_cast<std::size_t>(journal_variant_ - 1)]) {
+    words += ". " + std::string(line);
+  }
+  return words + ". " + std::string(texts::kJournalEnd) + ".";
+}
+
 // Shows the solution for a moment, at the phase's price.
 void LetterFromThePast::Help() {
   routines_.ScreenStore(common::ScreenStoreAction::kSaveToB);
@@ -93,6 +106,7 @@ void LetterFromThePast::Help() {
     machine_.graphics().SetBackground(static_cast<int>(machine_.random().Next() * 6) + 8);
   }
   machine_.graphics().SetBackground(0);
+  machine_.Describe(SolvedAsRead());
   routines_.Delay(1.0f - static_cast<float>(player_.level) / 10.0f);
   routines_.ScreenStore(common::ScreenStoreAction::kRestoreB);
   ForegroundMusic();

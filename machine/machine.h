@@ -46,6 +46,10 @@ class FrontEnd {
   virtual void KeyQueueEmpty(Machine& /*machine*/) {}
   // True when the screen is a monochrome monitor, as the player chose.
   virtual bool monochrome_display() const { return false; }
+  // Words a picture shows that the screen's text does not hold (letters
+  // drawn as lines, a puzzle's solution shown for a moment): the voice
+  // reading aloud says them; nothing else changes.
+  virtual void Describe(std::string_view /*words*/) {}
   // True while the screens are read aloud and a line is still being said or
   // waits to be: a program that moves on by itself may wait for the voice.
   virtual bool Narrating() const { return false; }
@@ -85,6 +89,8 @@ class Machine {
   // A monochrome monitor: the toolkit's boxes take their monochrome colours.
   bool monochrome_display() const { return front_end_.monochrome_display(); }
 
+  // Tells the voice reading aloud what a picture shows (code page 437).
+  void Describe(std::string_view words) { front_end_.Describe(words); }
   // The voice reading the screen aloud is still saying something.
   bool narrating() const { return front_end_.Narrating(); }
 

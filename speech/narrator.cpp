@@ -137,6 +137,14 @@ void Narrator::Queue(Line line) {
   waiting_.push_back(std::move(line));
 }
 
+void Narrator::Describe(std::string_view words) {
+  if (!on_) return;
+  std::string line = ForTheEar(words);
+  if (line.empty()) return;
+  waiting_.push_back({kPictureRow, kPictureRow, std::move(line), false});
+  Pump();
+}
+
 void Narrator::KeyPressed() {
   key_since_look_ = true;
   waiting_.clear();

@@ -47,6 +47,8 @@ class Narrator {
   static constexpr double kStill_s = 1.0;
   // A key went to the program: the voice stops.
   void KeyPressed();
+  // Says what a picture shows (code page 437), after what is waiting.
+  void Describe(std::string_view words);
   // Says the screen again from the top.
   void Repeat(const VideoMemory& video);
   void Repeat(const ScreenRows& rows);
@@ -77,6 +79,8 @@ class Narrator {
     bool whole = false;   // said as its one whole piece at the last change
   };
   static constexpr std::size_t kCoveredKept = 8;
+  // The row of what a picture shows: none of the screen's.
+  static constexpr int kPictureRow = -1;
   std::string WhatChanged(RowSeen& seen, std::string_view shown,
                           const std::vector<std::string>& pieces, bool typing_row) const;
   void Queue(Line line);

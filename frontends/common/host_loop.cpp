@@ -131,6 +131,10 @@ void HostLoop::ShowPicture(Machine& machine, bool force) {
   }
 }
 
+void HostLoop::Describe(std::string_view words) {
+  if (Narrator* reading = Reading()) reading->Describe(words);
+}
+
 bool HostLoop::Narrating() const {
   const Narrator* reading = Reading();
   return reading != nullptr && reading->saying();

@@ -47,6 +47,7 @@ class HostLoop : public FrontEnd {
   void KeyQueueEmpty(Machine& machine) override;
   bool monochrome_display() const override { return host_.monochrome(); }
   bool Narrating() const override;
+  void Describe(std::string_view words) override;
 
   // Keys as the host hands them in: a key typed; a key held down since
   // since_ms, which repeats at the PC's pace until let go (key_id tells the

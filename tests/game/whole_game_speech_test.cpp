@@ -142,14 +142,18 @@ TEST_F(WholeGameHeard, EveryScreenIsSaidWholeWithItsNumbersAsAGrownUpReadsThem) 
     }
   }
 
-  // The journal's lines that the last swaps complete, each said whole once
-  // it is solved.
+  // The journal's lines, each said whole once it is solved.
   const int variant = ByteOf(block, 8);
-  const auto& lines = episode2::texts::kJournalVariants[static_cast<std::size_t>(variant - 1)];
-  const std::vector<std::string> journal = {Heard(episode2::texts::kJournalTitle), Heard(lines[0]),
-                                            Heard(lines[1]), Heard(episode2::texts::kJournalEnd)};
+  std::vector<std::string> journal = {Heard(episode2::texts::kJournalTitle),
+                                      Heard(episode2::texts::kJournalDate)};
+  for (const std::string_view line :
+       episode2::texts::kJournalVariants[static_cast<std::size_t>(variant - 1)]) {
+    journal.push_back(Heard(line));
+  }
+  journal.push_back(Heard(episode2::texts::kJournalEnd));
   for (const std::string& line : journal) {
-    EXPECT_NE(std::find(said[2].begin(), said[2].end(), line), said[2].end())
+    EXPECT_TRUE(std::any_of(said[2].begin(), said[2].end(),
+                            [&](const std::string& heard) { return Has(heard, line); }))
         << "the journal's line " << line;
   }
 

@@ -150,6 +150,22 @@ TEST(Narrator, AWindowThatClosesOverAnotherIsNotSaidAgain) {
   EXPECT_TRUE(Said(voice).front().starts_with("The voyage of the ship")) << Said(voice).front();
 }
 
+TEST(Narrator, WhatAPictureShowsIsSaidAfterTheScreen) {
+  FakeVoice voice;
+  voice.takes_time = true;
+  Narrator narrator(voice, true);
+  narrator.KeyWanted(Screen({"CONGRATULATIONS!"}));
+  narrator.Describe("The page reads: Shore 3OOyds, Town South.");
+  voice.speaking = false;
+  narrator.Pump();
+  EXPECT_EQ(Said(voice),
+            (std::vector<std::string>{"CONGRATULATIONS!",
+                                      "The page reads: Shore three hundred yards, Town South."}));
+  narrator.Toggle();
+  narrator.Describe("Anything");
+  EXPECT_EQ(Said(voice).size(), 2U) << "off, nothing is said";
+}
+
 TEST(Narrator, AKeyStopsTheVoiceAndForgetsWhatWasStillToSay) {
   FakeVoice voice;
   voice.takes_time = true;
