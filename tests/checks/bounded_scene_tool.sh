@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # korindel-scene given what is not a scene file: a folder, a file that is
-# not there. Each is refused with a message and exit code 2, and no picture.
+# not there, a file far too long, an endless device. Each is refused with a
+# message (the length, where it is known) and exit code 2, and no picture.
 set -uo pipefail
 scene="$1"
 dir=$(mktemp -d)
@@ -18,5 +19,9 @@ refused() {
 mkdir "$dir/folder"
 refused "a folder" "is a folder" "$dir/folder"
 refused "a folder of notes" "is a folder" --notes "$dir/folder"
-refused "a missing file" "cannot open" "$dir/nowhere.bas"
+refused "a missing file" "nowhere.bas: No such file or directory" "$dir/nowhere.bas"
+# Longer than a scene file can be: refused by its length, unread.
+truncate -s 1G "$dir/huge.bas"
+refused "a gigabyte" "huge.bas is 1073741824 bytes long" "$dir/huge.bas"
+refused "an endless device" "/dev/zero is longer than 16777216 bytes" /dev/zero
 echo "korindel-scene refuses what is not a scene file."

@@ -2,17 +2,13 @@
 // prints the screen as 200 lines of 320 colour digits.
 // korindel-scene --notes FILE: runs PLAY, SOUND and BEEP statements and
 // prints each note the speaker queued: Hz, sounding and silent seconds.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "state/files/regular_file.h"
 #include "tools/scene/notes_script.h"
 #include "tools/scene/scene_script.h"
 
@@ -22,31 +18,19 @@ namespace {
 constexpr std::size_t kMostSceneBytes = 16 << 20;
 
 // The scene file's text, or nothing (and why on stderr) when it is a
-// folder, cannot be read or is far too long.
+// folder, cannot be read or is far too long (a file by its length, before
+// it is read; a device or a pipe once it has given that much).
 std::optional<std::string> ReadScene(const char* path) {
-  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-  struct stat status {};
-  if (fd < 0 || ::fstat(fd, &status) != 0) {
-    std::fprintf(stderr, "korindel-scene: cannot open %s: %s\n", path, std::strerror(errno));
-    if (fd >= 0) ::close(fd);
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    std::fprintf(stderr, "korindel-scene: cannot read %s: it is a folder, not a scene file\n",
+                 path);
     return std::nullopt;
   }
-  std::string text;
-  const char* problem = S_ISDIR(status.st_mode) ? "it is a folder, not a scene file" : nullptr;
-  char buffer[4096];
-  while (problem == nullptr) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) problem = std::strerror(errno);
-    if (got <= 0) break;
-    text.append(buffer, static_cast<std::size_t>(got));
-    if (text.size() > kMostSceneBytes) problem = "it is far too long for a scene file";
-  }
-  ::close(fd);
-  if (problem != nullptr) {
-    std::fprintf(stderr, "korindel-scene: cannot read %s: %s\n", path, problem);
-    return std::nullopt;
-  }
+  std::string reason;
+  auto text = korindel::platform::ReadFileAsNamed(path, kMostSceneBytes, &reason);
+  if (!text)
+    std::fprintf(stderr, "korindel-scene: cannot read the scene file: %s\n", reason.c_str());
   return text;
 }
 
