@@ -27,16 +27,6 @@ std::optional<double> ParseTimeOfDay(std::string_view text) {
   return *hours * 3600.0 + *minutes * 60.0 + *seconds;
 }
 
-std::optional<platform::CalendarDate> ParseDate(std::string_view text) {
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-  const auto year = WholeNumber(text.substr(0, 4), 1980, 2099);
-  const auto month = WholeNumber(text.substr(5, 2), 1, 12);
-  if (!year || !month) return std::nullopt;
-  const auto day = WholeNumber(text.substr(8, 2), 1, platform::DaysInMonth(*month, *year));
-  if (!day) return std::nullopt;
-  return platform::CalendarDate{*day, *month, *year};
-}
-
 HeadlessOptionsOrError ParseHeadlessOptions(const std::vector<std::string_view>& args) {
   HeadlessOptions options;
   bool headless = false;

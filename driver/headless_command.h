@@ -44,9 +44,6 @@ inline constexpr int kExitNothingToRun = 3;
 inline constexpr int kExitAlreadyOpen = 4;  // another sitting has the data folder
 inline constexpr int kExitCannotLock = 5;   // the data folder cannot be locked: not played on
 
-// A date as YYYY-MM-DD, a day that the PC's calendar (1980 to 2099) has.
-std::optional<platform::CalendarDate> ParseDate(std::string_view text);
-
 // Reads the arguments after the program's name, "--headless" among them.
 HeadlessOptionsOrError ParseHeadlessOptions(const std::vector<std::string_view>& args);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 
@@ -160,7 +161,87 @@ void ShotSize(const Token& token, DumpStep& shot) {
   shot.height = *height;
 }
 
+std::uint64_t PassNumber(const Token& token) {
+  std::uint64_t value = 0;
+  const char* end = token.text.data() + token.text.size();
+  const auto [stop, error] = std::from_chars(token.text.data(), end, value);
+  if (token.quoted || token.text.empty() || error != std::errc() || stop != end || value < 1) {
+    throw LineError{"'" + token.text + "' is not a pass, a count of 1 or more"};
+  }
+  return value;
+}
+
+double Reading(const Token& token) {
+  const auto reading = ParseReading(token.text);
+  if (token.quoted || !reading) {
+    throw LineError{"'" + token.text + "' is not a clock reading HH:MM:SS.uuuuuu"};
+  }
+  return *reading;
+}
+
+platform::CalendarDate Date(const Token& token) {
+  const auto date = ParseDate(token.text);
+  if (token.quoted || !date) {
+    throw LineError{"'" + token.text + "' is not a day from 1980-01-01 to 2099-12-31 (YYYY-MM-DD)"};
+  }
+  return *date;
+}
+
+std::uint64_t Checksum(const Token& token) {
+  std::uint64_t value = 0;
+  const char* end = token.text.data() + token.text.size();
+  const auto [stop, error] = std::from_chars(token.text.data(), end, value, 16);
+  if (token.quoted || token.text.size() != 16 || error != std::errc() || stop != end) {
+    throw LineError{"'" + token.text + "' is not a checksum of 16 hexadecimal digits"};
+  }
+  return value;
+}
+
+// The steps that only a sitting recorded pass by pass holds.
+std::optional<Step> ParseExactStep(const std::string& command, const std::vector<Token>& args) {
+  if (command == "exact") {
+    ArgumentCount(args, 2, 2, "exact HH:MM:SS.uuuuuu YYYY-MM-DD");
+    return ExactStep{Reading(args[0]), Date(args[1])};
+  }
+  if (command == "pass") {
+    ArgumentCount(args, 1, 2, "pass NUMBER [HH:MM:SS.uuuuuu]");
+    PassStep pass{PassNumber(args[0]), std::nullopt};
+    if (args.size() == 2) pass.reading_s = Reading(args[1]);
+    return pass;
+  }
+  if (command == "date") {
+    ArgumentCount(args, 1, 1, "date YYYY-MM-DD");
+    return DateStep{Date(args[0])};
+  }
+  if (command == "polls") {
+    ArgumentCount(args, 1, 1, "polls COUNT");
+    return PollsStep{Count(args[0])};
+  }
+  if (command == "check" || command == "finish") {
+    ArgumentCount(args, 1, 1, command + " CHECKSUM");
+    if (command == "check") return CheckStep{Checksum(args[0])};
+    return FinishStep{Checksum(args[0])};
+  }
+  return std::nullopt;
+}
+
+// Whether a step has a place in a sitting recorded pass by pass: only what
+// the programs were given at their passes, and what was seen of them.
+bool BelongsToExactRecording(const Step& step) {
+  return std::holds_alternative<PressStep>(step) || std::holds_alternative<SeedStep>(step) ||
+         std::holds_alternative<CloseStep>(step) || std::holds_alternative<PassStep>(step) ||
+         std::holds_alternative<DateStep>(step) || std::holds_alternative<PollsStep>(step) ||
+         std::holds_alternative<CheckStep>(step) || std::holds_alternative<FinishStep>(step);
+}
+
+bool OnlyInExactRecording(const Step& step) {
+  return std::holds_alternative<ExactStep>(step) || std::holds_alternative<PassStep>(step) ||
+         std::holds_alternative<DateStep>(step) || std::holds_alternative<PollsStep>(step) ||
+         std::holds_alternative<CheckStep>(step) || std::holds_alternative<FinishStep>(step);
+}
+
 Step ParseStep(const std::string& command, const std::vector<Token>& args) {
+  if (auto exact = ParseExactStep(command, args)) return *std::move(exact);
   if (command == "wait") {
     ArgumentCount(args, 1, 2, "wait \"TEXT\" [SECONDS]");
     WaitStep wait{ToCodePage437(QuotedText(args, command).text)};
@@ -233,7 +314,76 @@ Step ParseStep(const std::string& command, const std::vector<Token>& args) {
   throw LineError{"unknown command '" + command + "'"};
 }
 
+// The steps are in their places: a recording pass by pass holds only its
+// own steps, passes counting up (what comes before the first pass comes
+// as the programs start), and an ordinary script none of them.
+void CheckPlaces(ParsedScript& script) {
+  const bool exact = script.exact();
+  std::uint64_t last_pass = 0;
+  for (std::size_t i = 0; i < script.steps.size(); ++i) {
+    const ScriptStep& step = script.steps[i];
+    std::string error;
+    if (!exact && OnlyInExactRecording(step.step)) {
+      error = "this step belongs to a recording played pass by pass, which starts with exact";
+    } else if (exact && i > 0 && !BelongsToExactRecording(step.step)) {
+      error = "this step has no place in a recording played pass by pass";
+    } else if (const auto* pass = std::get_if<PassStep>(&step.step)) {
+      if (pass->pass <= last_pass) error = "the passes of a recording count up";
+      last_pass = pass->pass;
+    }
+    if (!error.empty()) script.errors.push_back("line " + std::to_string(step.line) + ": " + error);
+  }
+}
+
+std::string TwoDigits(int value) {
+  return std::string(1, static_cast<char>('0' + value / 10 % 10)) +
+         static_cast<char>('0' + value % 10);
+}
+
 }  // namespace
+
+bool ParsedScript::exact() const {
+  return !steps.empty() && std::holds_alternative<ExactStep>(steps.front().step);
+}
+
+std::string ReadingText(double reading_s) {
+  const auto microseconds =
+      static_cast<long long>(std::llround(platform::TimeOfDay(reading_s) * 1e6));
+  const long long whole = microseconds / 1000000;
+  char fraction[8];
+  std::snprintf(fraction, sizeof fraction, "%06lld", microseconds % 1000000);
+  return TwoDigits(static_cast<int>(whole / 3600)) + ":" +
+         TwoDigits(static_cast<int>(whole / 60 % 60)) + ":" +
+         TwoDigits(static_cast<int>(whole % 60)) + "." + fraction;
+}
+
+std::optional<double> ParseReading(std::string_view text) {
+  if (text.size() != 15 || text[2] != ':' || text[5] != ':' || text[8] != '.') return std::nullopt;
+  const auto hours = WholeNumber(text.substr(0, 2), 0, 23);
+  const auto minutes = WholeNumber(text.substr(3, 2), 0, 59);
+  const auto seconds = WholeNumber(text.substr(6, 2), 0, 59);
+  const auto fraction = WholeNumber(text.substr(9, 6), 0, 999999);
+  if (!hours || !minutes || !seconds || !fraction) return std::nullopt;
+  // Counted in whole microseconds and divided once: the nearest number to
+  // the reading written, as the held clock's own rounding gives.
+  const long long microseconds =
+      ((*hours * 60LL + *minutes) * 60 + *seconds) * 1000000LL + *fraction;
+  return static_cast<double>(microseconds) / 1e6;
+}
+
+std::string DateText(const platform::CalendarDate& date) {
+  return std::to_string(date.year) + "-" + TwoDigits(date.month) + "-" + TwoDigits(date.day);
+}
+
+std::optional<platform::CalendarDate> ParseDate(std::string_view text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  const auto year = WholeNumber(text.substr(0, 4), 1980, 2099);
+  const auto month = WholeNumber(text.substr(5, 2), 1, 12);
+  if (!year || !month) return std::nullopt;
+  const auto day = WholeNumber(text.substr(8, 2), 1, platform::DaysInMonth(*month, *year));
+  if (!day) return std::nullopt;
+  return platform::CalendarDate{*day, *month, *year};
+}
 
 std::string EscapedForTerminal(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
@@ -296,6 +446,7 @@ ParsedScript ParseScript(std::string_view text) {
                               EscapedForTerminal(error.message));
     }
   }
+  if (script.ok()) CheckPlaces(script);
   return script;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "machine/clock.h"
 #include "machine/keyboard.h"
 
 namespace korindel::driver {
@@ -65,8 +67,42 @@ struct ListenStep {
   double limit_s = 120.0;
 };
 
+// A sitting recorded pass by pass of the host's loop, to be played again
+// exactly: its first step, with the clock's reading and the date the
+// programs started on. Only the steps below and key, type, seed and close
+// follow it; each belongs to the pass last named.
+struct ExactStep {
+  double reading_s = 0.0;
+  platform::CalendarDate date;
+};
+// The program's pass of its loop, counted from 1, and the clock's reading
+// held for it when the reading changed.
+struct PassStep {
+  std::uint64_t pass = 0;
+  std::optional<double> reading_s;
+};
+// The date changed at this pass.
+struct DateStep {
+  platform::CalendarDate date;
+};
+// The keys after this come after that many polls of an empty key queue in
+// the pass (typed as the program asked for a key), not at its start.
+struct PollsStep {
+  int polls = 0;
+};
+// The screen (video memory, mode and colours) as the program left it at
+// this pass, as a checksum.
+struct CheckStep {
+  std::uint64_t checksum = 0;
+};
+// The programs ended after this pass, leaving a screen with this checksum.
+struct FinishStep {
+  std::uint64_t checksum = 0;
+};
+
 using Step = std::variant<WaitStep, SleepStep, PressStep, PaceStep, ExpectStep, DumpStep,
-                          HandoffStep, SeedStep, CloseStep, EndStep, ListenStep>;
+                          HandoffStep, SeedStep, CloseStep, EndStep, ListenStep, ExactStep,
+                          PassStep, DateStep, PollsStep, CheckStep, FinishStep>;
 
 struct ScriptStep {
   int line = 0;        // 1-based line of the script
@@ -78,6 +114,8 @@ struct ParsedScript {
   std::vector<ScriptStep> steps;
   std::vector<std::string> errors;  // "line N: ..." for each bad line
   bool ok() const { return errors.empty(); }
+  // The script is a sitting recorded pass by pass (its first step is exact).
+  bool exact() const;
 };
 
 // The most a script holds; a longer one is refused (with the line where
@@ -85,6 +123,13 @@ struct ParsedScript {
 inline constexpr std::size_t kMostScriptSteps = 100000;
 inline constexpr std::size_t kMostScriptKeys = 1000000;
 inline constexpr std::size_t kMostScriptErrors = 100;
+// A clock reading as a recording writes it, HH:MM:SS.uuuuuu, and back: a
+// reading to the microsecond reads back as the very same number.
+std::string ReadingText(double reading_s);
+std::optional<double> ParseReading(std::string_view text);
+// A date as YYYY-MM-DD, and back (a day from 1980 to 2099).
+std::string DateText(const platform::CalendarDate& date);
+std::optional<platform::CalendarDate> ParseDate(std::string_view text);
 
 // Reads a script: one command a line, "#" comments and blank lines skipped.
 ParsedScript ParseScript(std::string_view text);

@@ -199,6 +199,12 @@ bool ScriptDirector::Perform(const ScriptStep& step, platform::Machine& machine)
                                " virtual seconds");
           }
           return false;
+        } else if constexpr (std::is_same_v<Action, ExactStep> ||
+                             std::is_same_v<Action, PassStep> || std::is_same_v<Action, DateStep> ||
+                             std::is_same_v<Action, PollsStep> ||
+                             std::is_same_v<Action, CheckStep> ||
+                             std::is_same_v<Action, FinishStep>) {
+          return true;  // a recording pass by pass is played by its own replay
         } else {
           static_assert(std::is_same_v<Action, CloseStep> || std::is_same_v<Action, EndStep>);
           ++next_step_;

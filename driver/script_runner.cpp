@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 
+#include "driver/exact_replay.h"
 #include "driver/prepare_handoff.h"
 #include "driver/problem_log.h"
 #include "driver/run_programs.h"
@@ -53,6 +54,9 @@ RunReport RunScript(const ProgramRegistry& registry, const std::vector<ScriptSte
     handoff.Replace(bytes);
   } else {
     PrepareHandoff(handoff, settings.start_dispatch_code, settings.champion);
+  }
+  if (!steps.empty() && std::holds_alternative<ExactStep>(steps.front().step)) {
+    return ReplayExactly(registry, steps, handoff, settings, output);
   }
 
   platform::HeadlessFrontEnd front_end(settings.start_clock_s);

@@ -2,24 +2,12 @@
 
 #include <cmath>
 
+#include "driver/screen_checksum.h"
+#include "driver/script.h"
 #include "machine/code_page_437.h"
 #include "machine/typed_keys.h"
 
 namespace korindel::driver {
-namespace {
-
-std::string TwoDigits(int value) {
-  return std::string(1, static_cast<char>('0' + value / 10 % 10)) +
-         static_cast<char>('0' + value % 10);
-}
-
-std::string SecondsText(double seconds) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.4f", seconds);
-  return text;
-}
-
-}  // namespace
 
 std::string ScriptLineForKey(platform::KeyPress key) {
   if (const auto name = platform::NameOfKey(key)) return "key " + *name;
@@ -34,62 +22,104 @@ std::string ScriptLineForKey(platform::KeyPress key) {
          std::to_string(character);
 }
 
-SittingRecorder::SittingRecorder(const std::filesystem::path& file, const platform::Clock& clock)
-    : clock_(clock), file_(std::fopen(file.c_str(), "w"), &std::fclose) {
+SittingRecorder::SittingRecorder(const std::filesystem::path& file, const platform::HostLoop& loop)
+    : loop_(loop), file_(std::fopen(file.c_str(), "w"), &std::fclose) {
   if (!file_) {
     problem_ = "cannot write the recording " + file.string();
     return;
   }
-  // The headless clock starts on a whole second: the keys' moments count from it.
-  const double now_s = clock_.Now();
-  const double start_s = std::floor(now_s);
-  previous_clock_s_ = now_s;
-  elapsed_s_ = now_s - start_s;
-  const int whole = static_cast<int>(start_s);
-  const platform::CalendarDate date = clock_.Today();
-  Line("# A sitting of Korindel, to play again with");
-  Line("#   korindel-play --headless --script FILE --clock " + TwoDigits(whole / 3600) + ":" +
-       TwoDigits(whole / 60 % 60) + ":" + TwoDigits(whole % 60) + " --date " +
-       std::to_string(date.year) + "-" + TwoDigits(date.month) + "-" + TwoDigits(date.day));
-  // Each key comes at its own moment, never held back by a pace.
-  Line("pace 0");
+  out_ = [this](const std::string& line) {
+    // Line by line, so a sitting that ends in a crash is still written.
+    std::fputs(line.c_str(), file_.get());
+    std::fflush(file_.get());
+  };
+  Begin();
 }
 
-void SittingRecorder::SleepToNow() {
-  const double now_s = clock_.Now();
-  const double step_s = platform::ClockAhead(previous_clock_s_, now_s);
-  previous_clock_s_ = now_s;
-  elapsed_s_ += step_s;
-  // The first tick of the replay at or after the moment.
-  const auto tick =
-      static_cast<long long>(std::ceil(elapsed_s_ * platform::kTicksPerSecond - 1e-6));
-  if (tick <= ticks_slept_) return;
-  // A hair short of the ticks, so the sleep ends on the tick and not one later.
-  Line("sleep " +
-       SecondsText(static_cast<double>(tick - ticks_slept_) / platform::kTicksPerSecond - 1e-3));
-  ticks_slept_ = tick;
+SittingRecorder::SittingRecorder(LineOut out, const platform::HostLoop& loop)
+    : loop_(loop), out_(std::move(out)) {
+  Begin();
+}
+
+void SittingRecorder::Begin() {
+  first_pass_ = loop_.passes();
+  reading_s_ = loop_.clock().Now();
+  date_ = loop_.clock().Today();
+  const double whole_s = std::floor(reading_s_);
+  Line("# A sitting of Korindel recorded pass by pass, to play again exactly with");
+  Line("#   korindel-play --headless --script FILE --clock " + ReadingText(whole_s).substr(0, 8) +
+       " --date " + DateText(date_));
+  Line("exact " + ReadingText(reading_s_) + " " + DateText(date_));
+}
+
+void SittingRecorder::Attach(platform::Machine& machine, platform::HostLoop& loop) {
+  machine_ = &machine;
+  loop.set_pass_observer(this);
+  machine.keys().set_listener([this](platform::KeyPress key) { Key(key); });
+  machine.random().set_seed_hook([this](std::uint64_t drawn) {
+    Seed(drawn);
+    return drawn;
+  });
+}
+
+void SittingRecorder::NamePass() {
+  const std::uint64_t pass = PassNow();
+  if (pass == 0 || pass == named_pass_) return;
+  named_pass_ = pass;
+  named_polls_ = 0;
+  Line("pass " + std::to_string(pass));
+}
+
+void SittingRecorder::PassBegun(platform::Machine& machine, std::uint64_t /*pass*/) {
+  const platform::Clock& clock = loop_.clock();
+  if (clock.Now() != reading_s_) {
+    reading_s_ = clock.Now();
+    named_pass_ = PassNow();
+    named_polls_ = 0;
+    Line("pass " + std::to_string(named_pass_) + " " + ReadingText(reading_s_));
+  }
+  if (clock.Today() != date_) {
+    date_ = clock.Today();
+    NamePass();
+    Line("date " + DateText(date_));
+  }
+  if (PassNow() % kPassesPerCheck == 0) Check(machine);
+}
+
+void SittingRecorder::Check(const platform::Machine& machine) {
+  NamePass();
+  Line("check " + ChecksumText(ScreenChecksum(machine)));
+}
+
+void SittingRecorder::Closing(std::uint64_t /*pass*/) {
+  if (machine_ != nullptr) Check(*machine_);
+  NamePass();
+  Line("close");
 }
 
 void SittingRecorder::Key(platform::KeyPress key) {
-  SleepToNow();
+  NamePass();
+  // A key typed as the program asked for one comes after the polls that asked.
+  if (loop_.empty_polls() != named_polls_) {
+    named_polls_ = loop_.empty_polls();
+    Line("polls " + std::to_string(named_polls_));
+  }
   Line(ScriptLineForKey(key));
 }
 
 void SittingRecorder::Seed(std::uint64_t seed) {
-  // No sleep before it: a replay gives the seeds in order, whenever drawn.
+  // A replay gives the seeds in order, whenever drawn.
+  NamePass();
   Line("seed " + std::to_string(seed));
 }
 
-void SittingRecorder::Finish(bool window_closed) {
-  SleepToNow();
-  if (window_closed) Line("close");
+void SittingRecorder::Finish(const platform::Machine& machine) {
+  NamePass();
+  Line("finish " + ChecksumText(ScreenChecksum(machine)));
 }
 
 void SittingRecorder::Line(const std::string& text) {
-  if (!file_) return;
-  // Line by line, so a sitting that ends in a crash is still written.
-  std::fputs((text + "\n").c_str(), file_.get());
-  std::fflush(file_.get());
+  if (out_) out_(text + "\n");
 }
 
 }  // namespace korindel::driver

@@ -3,46 +3,66 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "frontends/common/host_loop.h"
 #include "machine/clock.h"
 #include "machine/keyboard.h"
+#include "machine/machine.h"
 
 namespace korindel::driver {
 
-// Writes a window sitting down as a script that a headless run plays again:
-// a first line naming the start clock and date to give it, then each key
-// after a sleep to the moment of the machine clock it was typed at, and
-// each seed of chance the programs drew. The sleeps count whole ticks of
-// the headless clock, so the replay's keys do not drift from their moments
-// however long the sitting; the seeds are given back as they were, since
-// the replay's clock moves in ticks and the window's to the millisecond.
-class SittingRecorder {
+// Writes a sitting down pass by pass of the host's loop, as a script a
+// headless run plays again exactly: what the programs were given at each
+// pass (the clock's reading where it changed, each key at the pass and
+// the poll that took it, each seed of chance, the close) and, every
+// kPassesPerCheck passes and at the end, a checksum of the screen, so a
+// replay that sees another screen says where. Keys and readings only: a
+// sitting of hours stays small, and no player file goes into it.
+class SittingRecorder final : public platform::PassObserver {
  public:
-  // Starts the script at the clock's time and date; problem() says why
-  // when the file cannot be written.
-  SittingRecorder(const std::filesystem::path& file, const platform::Clock& clock);
+  static constexpr std::uint64_t kPassesPerCheck = 100;
+  using LineOut = std::function<void(const std::string& line)>;
+
+  // Records into the file; problem() says why when it cannot be written.
+  SittingRecorder(const std::filesystem::path& file, const platform::HostLoop& loop);
+  // Records into `out`, a line at a time.
+  SittingRecorder(LineOut out, const platform::HostLoop& loop);
   const std::string& problem() const { return problem_; }
 
+  void PassBegun(platform::Machine& machine, std::uint64_t pass) override;
+  void Closing(std::uint64_t pass) override;
   // A key the machine's buffer took, now.
   void Key(platform::KeyPress key);
   // A seed of chance a program drew, now.
   void Seed(std::uint64_t seed);
-  // The sitting ended now: the time to its end, so the last screen is the
-  // same, and whether the window was closed in the middle of the game.
-  void Finish(bool window_closed);
+  // The programs ended (not closed): the screen they left.
+  void Finish(const platform::Machine& machine);
+
+  // Has the machine's keys and chance told to this recorder and the loop's passes.
+  void Attach(platform::Machine& machine, platform::HostLoop& loop);
 
  private:
-  void SleepToNow();
+  void Begin();
+  std::uint64_t PassNow() const { return loop_.passes() - first_pass_; }
+  // Names the pass the next lines belong to, once.
+  void NamePass();
+  void Check(const platform::Machine& machine);
   void Line(const std::string& text);
 
-  const platform::Clock& clock_;
-  std::unique_ptr<std::FILE, decltype(&std::fclose)> file_;
+  const platform::HostLoop& loop_;
+  std::unique_ptr<std::FILE, decltype(&std::fclose)> file_{nullptr, &std::fclose};
+  LineOut out_;
   std::string problem_;
-  double previous_clock_s_ = 0.0;
-  double elapsed_s_ = 0.0;  // since the whole second the replay starts on
-  long long ticks_slept_ = 0;
+  std::uint64_t first_pass_ = 0;
+  std::uint64_t named_pass_ = 0;
+  int named_polls_ = 0;
+  double reading_s_ = 0.0;
+  platform::CalendarDate date_;
+  const platform::Machine* machine_ = nullptr;
 };
 
 // The script line that gives the key, or a comment when the script

@@ -111,13 +111,9 @@ int RunInWindow(const std::vector<std::string_view>& args, const WindowRunPlace&
     platform::Machine machine(front_end);
     std::optional<SittingRecorder> recorder;
     if (command.record) {
-      recorder.emplace(*command.record, front_end.clock());
+      recorder.emplace(*command.record, front_end);
       if (!recorder->problem().empty()) throw std::runtime_error(recorder->problem());
-      machine.keys().set_listener([&](platform::KeyPress key) { recorder->Key(key); });
-      machine.random().set_seed_hook([&](std::uint64_t drawn) {
-        recorder->Seed(drawn);
-        return drawn;
-      });
+      recorder->Attach(machine, front_end);
     }
     if (place.window_opened) place.window_opened(front_end);
     if (already_open || cannot_lock) {
@@ -143,8 +139,9 @@ int RunInWindow(const std::vector<std::string_view>& args, const WindowRunPlace&
     prepare(handoff, made_new);
     common::ProgramContext context{machine, handoff, directory, &disk, teller.AsFunction()};
     const bool closed = inside(context);
+    // The close is in the recording already, at the pass that took it.
+    if (recorder && !closed) recorder->Finish(machine);
     if (closed) AbandonGame(handoff);
-    if (recorder) recorder->Finish(closed);
     if (command.timing) ReportTimings(front_end.timings(), name, output);
   } catch (const platform::StopRunning&) {
     return kWindowExitFailed;  // the window closed on the message that the game is open already

@@ -130,12 +130,14 @@ class VirtualClock final : public Clock {
 // A clock read once a pass of the host's loop and held for the pass: every
 // reading a program takes between two passes is the same, in a window, a
 // page or a replay, so what the program does depends on the passes alone.
+// It is read to the microsecond: a recording that writes the readings down
+// to the microsecond gives a replay the very same numbers.
 class HeldClock final : public Clock {
  public:
   double Now() const override { return now_; }
   CalendarDate Today() const override { return today_; }
   void Hold(const Clock& source) {
-    now_ = source.Now();
+    now_ = TimeOfDay(std::round(source.Now() * 1e6) / 1e6);
     today_ = source.Today();
   }
 

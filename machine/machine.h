@@ -66,6 +66,7 @@ class Machine {
   VideoMemory& video() { return video_; }
   const VideoMemory& video() const { return video_; }
   Graphics& graphics() { return graphics_; }
+  const Graphics& graphics() const { return graphics_; }
   KeyQueue& keys() { return keys_; }
   Random& random() { return random_; }
   Speaker& speaker() { return speaker_; }

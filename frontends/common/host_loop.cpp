@@ -32,10 +32,11 @@ void HostLoop::IdleUntil(Machine& machine, float due_s) {
 
 int HostLoop::PollPause(Machine& machine, int most_polls) {
   // The PC polled at its own pace: sleep for the polls asked for, or until
-  // a key, and count them by the host's time, the same rule everywhere.
-  const double start_ms = host_.Now_ms();
+  // a key, and count them by the clock's readings before and after, the
+  // same rule everywhere, so a replay given the readings counts the same.
+  const double start_s = machine_clock_->Now();
   Pass(machine, Wake::kKeyAlone, most_polls * 1000.0 / kPcPollsPerSecond);
-  return PcPollsIn((host_.Now_ms() - start_ms) / 1000.0, most_polls);
+  return PcPollsIn(ClockAhead(start_s, machine_clock_->Now()), most_polls);
 }
 
 void HostLoop::KeyQueueEmpty(Machine& machine) {
@@ -53,9 +54,13 @@ void HostLoop::Pass(Machine& machine, Wake wake, double longest_ms) {
   KeysMayCome(machine, [&] { host_.Sleep(machine, sleep_ms); });
   clock_.Hold(host_.time_of_day());
   ++passes_;
+  if (observer_ != nullptr) observer_->PassBegun(machine, passes_);
   KeysMayCome(machine, [&] { host_.TakeEvents(*this, machine); });
   for (const KeyPress key : typematic_.Due(host_.Now_ms())) Type(machine, key);
-  if (host_.closing()) throw StopRunning{};
+  if (host_.closing()) {
+    if (observer_ != nullptr) observer_->Closing(passes_);
+    throw StopRunning{};
+  }
   Refresh(machine);
 }
 

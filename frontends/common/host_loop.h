@@ -13,6 +13,19 @@
 
 namespace korindel::platform {
 
+// Looks on at each pass of the loop, as a recorder of a sitting or a replay
+// of one does: what a program does depends only on what its passes gave it.
+class PassObserver {
+ public:
+  virtual ~PassObserver() = default;
+  // Pass `pass` has begun: the machine's clock holds the reading of the
+  // pass and the screen is as the program left it. The keys of the pass
+  // come after this.
+  virtual void PassBegun(Machine& machine, std::uint64_t pass) = 0;
+  // The window or the page is being closed at this pass.
+  virtual void Closing(std::uint64_t /*pass*/) {}
+};
+
 // Figures a run can report about itself, in milliseconds of the host's time.
 struct HostTimings {
   double first_picture_ms = -1.0;  // from the host's start, -1 before it
@@ -72,6 +85,11 @@ class HostLoop : public FrontEnd {
   const HostTimings& timings() const { return timings_; }
   // Passes made since the loop began.
   std::uint64_t passes() const { return passes_; }
+  // Polls of an empty key queue since the last pass: a key a script or a
+  // test types as the program asks for one comes after this many.
+  int empty_polls() const { return empty_polls_; }
+  // Not owned; nothing to stop looking on.
+  void set_pass_observer(PassObserver* observer) { observer_ = observer; }
 
  private:
   enum class Wake { kAtTicks, kKeyAlone };
@@ -97,6 +115,7 @@ class HostLoop : public FrontEnd {
   std::optional<double> typed_since_ms_;  // the first key the screen has not answered yet
   int empty_polls_ = 0;
   std::uint64_t passes_ = 0;
+  PassObserver* observer_ = nullptr;
   HostTimings timings_;
 };
 

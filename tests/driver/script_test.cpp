@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace korindel::driver {
 namespace {
 
@@ -190,6 +192,55 @@ TEST(ScriptParse, ADayIsTheLongestWaitOrSleep) {
 TEST(ScriptParse, AnEmptyScriptHasNoSteps) {
   EXPECT_TRUE(ParseScript("").ok());
   EXPECT_TRUE(ParseScript("# only a note\n\n  \n").steps.empty());
+}
+
+// A recording pass by pass holds its own steps, an ordinary script none of them.
+struct PlacedLines {
+  const char* script;
+  const char* message;
+};
+
+class RecordingPlaces : public ::testing::TestWithParam<PlacedLines> {};
+
+TEST_P(RecordingPlaces, AStepOutOfItsPlaceIsNamed) {
+  const ParsedScript script = ParseScript(GetParam().script);
+  ASSERT_EQ(script.errors.size(), 1u) << GetParam().script;
+  EXPECT_EQ(script.errors[0], GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, RecordingPlaces,
+    ::testing::Values(
+        PlacedLines{"sleep 1\npass 3\n",
+                    "line 2: this step belongs to a recording played pass by pass, which starts "
+                    "with exact"},
+        PlacedLines{"exact 10:00:00.000000 1990-01-01\npass 3\nwait \"A\"\n",
+                    "line 3: this step has no place in a recording played pass by pass"},
+        PlacedLines{"exact 10:00:00.000000 1990-01-01\npass 3\npass 3\n",
+                    "line 3: the passes of a recording count up"},
+        PlacedLines{"exact 10:00:00.000000 1990-01-01\npass 3 10:61:00.000000\n",
+                    "line 2: '10:61:00.000000' is not a clock reading HH:MM:SS.uuuuuu"},
+        PlacedLines{"exact 10:00:00.000000 1990-01-01\npass 0\n",
+                    "line 2: '0' is not a pass, a count of 1 or more"},
+        PlacedLines{"exact 10:00:00.000000 1990-01-01\npass 1\ncheck 12ab\n",
+                    "line 3: '12ab' is not a checksum of 16 hexadecimal digits"},
+        PlacedLines{"exact 10:00:00.000000 1990-02-30\n",
+                    "line 1: '1990-02-30' is not a day from 1980-01-01 to 2099-12-31 "
+                    "(YYYY-MM-DD)"}));
+
+TEST(ScriptParse, AClockReadingToTheMicrosecondReadsBackAsTheSameNumber) {
+  // Readings held to the microsecond, as the host loop holds them.
+  for (const double raw_s :
+       {0.0, 0.0000004, 1.5, 36000.123456789, 45296.000001, 86399.999999, 86399.9999996}) {
+    const double held_s = platform::TimeOfDay(std::round(raw_s * 1e6) / 1e6);
+    const std::string text = ReadingText(held_s);
+    EXPECT_EQ(text.size(), 15u) << text;
+    EXPECT_EQ(ParseReading(text), held_s) << text;
+  }
+  EXPECT_EQ(ReadingText(45296.25), "12:34:56.250000");
+  EXPECT_EQ(ParseReading("23:59:59.999999"), 86399.999999);
+  EXPECT_EQ(ParseReading("24:00:00.000000"), std::nullopt);
+  EXPECT_EQ(ParseReading("12:00:00.5"), std::nullopt);
 }
 
 }  // namespace

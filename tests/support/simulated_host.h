@@ -79,6 +79,7 @@ class SimulatedHost final : public platform::Host {
   }
   platform::SoundOut* sound() override { return &sound_out; }
   bool voice_heard() const override { return voice; }
+  bool closing() const override { return closed; }
 
   // An event of the host (a key, a key let go) at a moment of its time.
   void At(double at_ms, Event event) {
@@ -92,6 +93,7 @@ class SimulatedHost final : public platform::Host {
   std::function<void(platform::Machine&)> keys_wanted;
   double late_ms = 0.0;
   bool voice = true;  // the sound is on: the voice can be heard
+  bool closed = false;  // the window was closed
   int sleeps = 0;
   std::vector<platform::PixelRect> shown;
   platform::ScreenImage last_picture;

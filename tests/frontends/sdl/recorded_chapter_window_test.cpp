@@ -1,7 +1,7 @@
-// Chapter three played in a real window under a virtual display, recorded,
-// and the recording played headless. The chapter seeds its chance from the
-// clock in milliseconds, which a replay's ticks cannot give: only the seed
-// the recording kept brings the same place round on the menu line.
+// Chapter three played in a real window under a virtual display, recorded
+// pass by pass, and the recording played headless: the replay checks the
+// screen's checksum as it goes and at the end, so it ends on the window's
+// last picture exactly, however late the window woke.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -134,6 +134,7 @@ class RecordedChapterWindow : public ::testing::Test {
     if (!start) return {};
     const driver::ParsedScript parsed = driver::ParseScript(script);
     EXPECT_TRUE(parsed.ok()) << script;
+    EXPECT_TRUE(parsed.exact()) << script;
     const fs::path replay = dir.path() / "replay";
     fs::create_directories(replay);
     std::ofstream(replay / "korindel.dat", std::ios::binary) << player_file;
