@@ -23,7 +23,6 @@ namespace korindel::driver {
 // programs and what the screen was there.
 struct RecordedSitting {
   struct Pass {
-    std::optional<double> reading_s;
     std::optional<platform::CalendarDate> date;
     std::vector<std::pair<int, platform::KeyPress>> keys;  // after that many empty polls
     std::optional<std::uint64_t> check;
@@ -32,7 +31,9 @@ struct RecordedSitting {
   };
   double start_s = 0.0;
   platform::CalendarDate start_date;
-  std::map<std::uint64_t, Pass> passes;  // pass 0: before the first
+  // The clock's reading held at each pass, in microseconds; [0] at the start.
+  std::vector<std::int64_t> readings_us;
+  std::map<std::uint64_t, Pass> passes;  // what else came at a pass; 0: before the first
   std::deque<std::uint64_t> seeds;
   std::uint64_t last_pass = 0;
 

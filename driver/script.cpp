@@ -197,6 +197,22 @@ std::uint64_t Checksum(const Token& token) {
   return value;
 }
 
+// Passes one then line may hold.
+constexpr std::size_t kMostPassesALine = 100;
+
+std::int64_t Microseconds(const Token& token) {
+  std::int64_t value = 0;
+  const char* end = token.text.data() + token.text.size();
+  const char* begin = token.text.data() + 1;
+  const bool plus = !token.text.empty() && token.text[0] == '+';
+  const auto [stop, error] = std::from_chars(begin, end, value);
+  if (token.quoted || !plus || token.text.size() < 2 || error != std::errc() || stop != end ||
+      value < 0 || value >= 86400LL * 1000000) {
+    throw LineError{"'" + token.text + "' is not a step of the clock, +MICROSECONDS under a day"};
+  }
+  return value;
+}
+
 // The steps that only a sitting recorded pass by pass holds.
 std::optional<Step> ParseExactStep(const std::string& command, const std::vector<Token>& args) {
   if (command == "exact") {
@@ -208,6 +224,12 @@ std::optional<Step> ParseExactStep(const std::string& command, const std::vector
     PassStep pass{PassNumber(args[0]), std::nullopt};
     if (args.size() == 2) pass.reading_s = Reading(args[1]);
     return pass;
+  }
+  if (command == "then") {
+    ArgumentCount(args, 1, kMostPassesALine, "then +MICROSECONDS ...");
+    ThenStep then;
+    for (const Token& arg : args) then.steps_us.push_back(Microseconds(arg));
+    return then;
   }
   if (command == "date") {
     ArgumentCount(args, 1, 1, "date YYYY-MM-DD");
@@ -230,14 +252,16 @@ std::optional<Step> ParseExactStep(const std::string& command, const std::vector
 bool BelongsToExactRecording(const Step& step) {
   return std::holds_alternative<PressStep>(step) || std::holds_alternative<SeedStep>(step) ||
          std::holds_alternative<CloseStep>(step) || std::holds_alternative<PassStep>(step) ||
-         std::holds_alternative<DateStep>(step) || std::holds_alternative<PollsStep>(step) ||
-         std::holds_alternative<CheckStep>(step) || std::holds_alternative<FinishStep>(step);
+         std::holds_alternative<ThenStep>(step) || std::holds_alternative<DateStep>(step) ||
+         std::holds_alternative<PollsStep>(step) || std::holds_alternative<CheckStep>(step) ||
+         std::holds_alternative<FinishStep>(step);
 }
 
 bool OnlyInExactRecording(const Step& step) {
   return std::holds_alternative<ExactStep>(step) || std::holds_alternative<PassStep>(step) ||
-         std::holds_alternative<DateStep>(step) || std::holds_alternative<PollsStep>(step) ||
-         std::holds_alternative<CheckStep>(step) || std::holds_alternative<FinishStep>(step);
+         std::holds_alternative<ThenStep>(step) || std::holds_alternative<DateStep>(step) ||
+         std::holds_alternative<PollsStep>(step) || std::holds_alternative<CheckStep>(step) ||
+         std::holds_alternative<FinishStep>(step);
 }
 
 Step ParseStep(const std::string& command, const std::vector<Token>& args) {
@@ -330,6 +354,8 @@ void CheckPlaces(ParsedScript& script) {
     } else if (const auto* pass = std::get_if<PassStep>(&step.step)) {
       if (pass->pass <= last_pass) error = "the passes of a recording count up";
       last_pass = pass->pass;
+    } else if (const auto* then = std::get_if<ThenStep>(&step.step)) {
+      last_pass += then->steps_us.size();
     }
     if (!error.empty()) script.errors.push_back("line " + std::to_string(step.line) + ": " + error);
   }

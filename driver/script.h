@@ -81,6 +81,11 @@ struct PassStep {
   std::uint64_t pass = 0;
   std::optional<double> reading_s;
 };
+// The passes after the one last named, one after another: each holds the
+// clock's reading moved on by that many microseconds (0: the same reading).
+struct ThenStep {
+  std::vector<std::int64_t> steps_us;
+};
 // The date changed at this pass.
 struct DateStep {
   platform::CalendarDate date;
@@ -102,7 +107,7 @@ struct FinishStep {
 
 using Step = std::variant<WaitStep, SleepStep, PressStep, PaceStep, ExpectStep, DumpStep,
                           HandoffStep, SeedStep, CloseStep, EndStep, ListenStep, ExactStep,
-                          PassStep, DateStep, PollsStep, CheckStep, FinishStep>;
+                          PassStep, ThenStep, DateStep, PollsStep, CheckStep, FinishStep>;
 
 struct ScriptStep {
   int line = 0;        // 1-based line of the script

@@ -200,7 +200,8 @@ bool ScriptDirector::Perform(const ScriptStep& step, platform::Machine& machine)
           }
           return false;
         } else if constexpr (std::is_same_v<Action, ExactStep> ||
-                             std::is_same_v<Action, PassStep> || std::is_same_v<Action, DateStep> ||
+                             std::is_same_v<Action, PassStep> || std::is_same_v<Action, ThenStep> ||
+                             std::is_same_v<Action, DateStep> ||
                              std::is_same_v<Action, PollsStep> ||
                              std::is_same_v<Action, CheckStep> ||
                              std::is_same_v<Action, FinishStep>) {

@@ -41,15 +41,25 @@ SittingRecorder::SittingRecorder(LineOut out, const platform::HostLoop& loop)
   Begin();
 }
 
+namespace {
+
+constexpr std::int64_t kDay_us = 86400LL * 1000000;
+
+std::int64_t Microseconds(double reading_s) {
+  return static_cast<std::int64_t>(std::llround(reading_s * 1e6));
+}
+
+}  // namespace
+
 void SittingRecorder::Begin() {
   first_pass_ = loop_.passes();
-  reading_s_ = loop_.clock().Now();
+  const double reading_s = loop_.clock().Now();
+  reading_us_ = Microseconds(reading_s);
   date_ = loop_.clock().Today();
-  const double whole_s = std::floor(reading_s_);
   Line("# A sitting of Korindel recorded pass by pass, to play again exactly with");
-  Line("#   korindel-play --headless --script FILE --clock " + ReadingText(whole_s).substr(0, 8) +
-       " --date " + DateText(date_));
-  Line("exact " + ReadingText(reading_s_) + " " + DateText(date_));
+  Line("#   korindel-play --headless --script FILE --clock " +
+       ReadingText(std::floor(reading_s)).substr(0, 8) + " --date " + DateText(date_));
+  Line("exact " + ReadingText(reading_s) + " " + DateText(date_));
 }
 
 void SittingRecorder::Attach(platform::Machine& machine, platform::HostLoop& loop) {
@@ -63,27 +73,30 @@ void SittingRecorder::Attach(platform::Machine& machine, platform::HostLoop& loo
 }
 
 void SittingRecorder::NamePass() {
-  const std::uint64_t pass = PassNow();
-  if (pass == 0 || pass == named_pass_) return;
-  named_pass_ = pass;
+  if (steps_us_.empty()) return;
+  std::string line = "then";
+  for (const std::int64_t step_us : steps_us_) line += " +" + std::to_string(step_us);
+  Line(line);
+  steps_us_.clear();
   named_polls_ = 0;
-  Line("pass " + std::to_string(pass));
 }
 
 void SittingRecorder::PassBegun(platform::Machine& machine, std::uint64_t /*pass*/) {
   const platform::Clock& clock = loop_.clock();
-  if (clock.Now() != reading_s_) {
-    reading_s_ = clock.Now();
-    named_pass_ = PassNow();
-    named_polls_ = 0;
-    Line("pass " + std::to_string(named_pass_) + " " + ReadingText(reading_s_));
-  }
+  const std::int64_t reading_us = Microseconds(clock.Now());
+  // Forward round the clock: past midnight the step is still a small one.
+  steps_us_.push_back(((reading_us - reading_us_) % kDay_us + kDay_us) % kDay_us);
+  reading_us_ = reading_us;
   if (clock.Today() != date_) {
     date_ = clock.Today();
     NamePass();
     Line("date " + DateText(date_));
   }
-  if (PassNow() % kPassesPerCheck == 0) Check(machine);
+  if (PassNow() % kPassesPerCheck == 0) {
+    Check(machine);
+  } else if (steps_us_.size() >= kPassesPerLine) {
+    NamePass();
+  }
 }
 
 void SittingRecorder::Check(const platform::Machine& machine) {

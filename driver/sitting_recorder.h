@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "frontends/common/host_loop.h"
 #include "machine/clock.h"
@@ -17,14 +18,17 @@ namespace korindel::driver {
 
 // Writes a sitting down pass by pass of the host's loop, as a script a
 // headless run plays again exactly: what the programs were given at each
-// pass (the clock's reading where it changed, each key at the pass and
-// the poll that took it, each seed of chance, the close) and, every
+// pass (the clock's reading, as steps in microseconds, a line for many
+// passes; each key at the pass and the poll that took it, each seed of
+// chance, the close) and, every
 // kPassesPerCheck passes and at the end, a checksum of the screen, so a
 // replay that sees another screen says where. Keys and readings only: a
 // sitting of hours stays small, and no player file goes into it.
 class SittingRecorder final : public platform::PassObserver {
  public:
   static constexpr std::uint64_t kPassesPerCheck = 100;
+  // Passes a line of clock steps holds at most.
+  static constexpr std::size_t kPassesPerLine = 20;
   using LineOut = std::function<void(const std::string& line)>;
 
   // Records into the file; problem() says why when it cannot be written.
@@ -48,7 +52,7 @@ class SittingRecorder final : public platform::PassObserver {
  private:
   void Begin();
   std::uint64_t PassNow() const { return loop_.passes() - first_pass_; }
-  // Names the pass the next lines belong to, once.
+  // Writes the clock's steps up to this pass: the next lines belong to it.
   void NamePass();
   void Check(const platform::Machine& machine);
   void Line(const std::string& text);
@@ -58,9 +62,9 @@ class SittingRecorder final : public platform::PassObserver {
   LineOut out_;
   std::string problem_;
   std::uint64_t first_pass_ = 0;
-  std::uint64_t named_pass_ = 0;
+  std::vector<std::int64_t> steps_us_;  // of the passes not yet written
   int named_polls_ = 0;
-  double reading_s_ = 0.0;
+  std::int64_t reading_us_ = 0;
   platform::CalendarDate date_;
   const platform::Machine* machine_ = nullptr;
 };
