@@ -92,7 +92,7 @@ class SimulatedHost final : public platform::Host {
 
   std::function<void(platform::Machine&)> keys_wanted;
   double late_ms = 0.0;
-  bool voice = true;  // the sound is on: the voice can be heard
+  bool voice = true;    // the sound is on: the voice can be heard
   bool closed = false;  // the window was closed
   int sleeps = 0;
   std::vector<platform::PixelRect> shown;
