@@ -95,10 +95,13 @@ export async function openGame(browser, url) {
 // Opens the page (or loads it again) until the game runs: a closed tab's
 // sitting ends a moment after the browser says the tab is closed.
 export async function openOnceFree(page, url) {
-  for (let tries = 0; ; ++tries) {
-    if (tries === 0 && url) await page.goto(url); else await page.reload();
+  const start = Date.now();
+  for (let first = true; ; first = false) {
+    if (first && url) await page.goto(url); else await page.reload();
     if (await page.evaluate(() => window.korindel.started)) return;
-    if (tries === 50) throw new Error('the game never started: is another tab still open?');
+    if (Date.now() - start > kPatienceMs) {
+      throw new Error('the game never started: is another tab still open?');
+    }
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
 }
@@ -109,7 +112,22 @@ export function screenText(page) {
 }
 
 // Waits until the screen shows the text, or fails after timeout_ms.
-export async function waitForScreen(page, text, timeoutMs = 10000) {
+// How long a test waits for what it is waiting for: generous, so that a
+// loaded machine makes a test slower, never red.
+export const kPatienceMs = 60000;
+
+// What check() gives once it gives something, looking every pollMs; null
+// when kPatienceMs passed first.
+export async function waitUntil(check, pollMs = 25) {
+  for (const start = Date.now(); Date.now() - start < kPatienceMs;) {
+    const found = await check();
+    if (found) return found;
+    await new Promise((resolve) => setTimeout(resolve, pollMs));
+  }
+  return null;
+}
+
+export async function waitForScreen(page, text, timeoutMs = kPatienceMs) {
   await page.waitForFunction((wanted) => window.korindel.screenText().includes(wanted),
     { timeout: timeoutMs, polling: 20 }, text);
 }

@@ -9,7 +9,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import {
   serveSite, newProfile, removeProfile, launchBrowser, openGame, openOnceFree, screenText,
-  waitForScreen, blockSiteData,
+  waitForScreen, blockSiteData, waitUntil, kPatienceMs,
 } from './browser.mjs';
 import { runNative, readScreenshot } from './native.mjs';
 
@@ -82,11 +82,11 @@ function recordHandoffWrites(page) {
 // Waits until the kept file has the length wanted (the save is kept before
 // the game goes on; the test only has to look after it).
 async function waitForKept(page, name, length) {
-  for (let tries = 0; tries < 200; ++tries) {
-    const bytes = await keptFile(page, name);
-    if (bytes && bytes.length === length) return bytes;
-    await new Promise((resolve) => setTimeout(resolve, 25));
-  }
+  const bytes = await waitUntil(async () => {
+    const kept = await keptFile(page, name);
+    return kept && kept.length === length ? kept : null;
+  });
+  if (bytes) return bytes;
   throw new Error(`${name} was never kept with ${length} bytes`);
 }
 
@@ -160,11 +160,8 @@ describe('the page', () => {
       await waitForScreen(page, 'Please type in your Name');
       await page.keyboard.type('Lucy');
       await page.keyboard.press('Enter');
-      let handedOn = false;
-      for (let tries = 0; tries < 200 && !handedOn; ++tries) {
-        handedOn = JSON.stringify(await keptFile(page, 'handoff.bin')) === JSON.stringify(nativeHandOn);
-        if (!handedOn) await new Promise((resolve) => setTimeout(resolve, 25));
-      }
+      const handedOn = await waitUntil(async () =>
+        JSON.stringify(await keptFile(page, 'handoff.bin')) === JSON.stringify(nativeHandOn));
       assert.ok(handedOn, 'the launcher never handed Lucy on to chapter one as the native one does');
       await page.close();
 
@@ -232,13 +229,8 @@ describe('the page', () => {
       const cdp = await page.createCDPSession();
       await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
       await page.click('#save');
-      let saved = null;
-      for (let tries = 0; tries < 200 && !saved; ++tries) {
-        await new Promise((resolve) => setTimeout(resolve, 25));
-        if (readdirSync(downloads).includes('korindel.dat')) {
-          saved = readFileSync(path.join(downloads, 'korindel.dat'));
-        }
-      }
+      const saved = await waitUntil(() => readdirSync(downloads).includes('korindel.dat') &&
+        readFileSync(path.join(downloads, 'korindel.dat')));
       assert.ok(saved, 'no korindel.dat was saved');
       assert.equal(saved.length, 72);
       assert.deepEqual(saved.subarray(0, 36), nativeLucy);
@@ -274,12 +266,9 @@ async function savedPlayers(page, downloads) {
   const cdp = await page.createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
   await page.click('#save');
-  for (let tries = 0; tries < 200; ++tries) {
-    await new Promise((resolve) => setTimeout(resolve, 25));
-    if (readdirSync(downloads).includes('korindel.dat')) {
-      return readFileSync(path.join(downloads, 'korindel.dat'));
-    }
-  }
+  const saved = await waitUntil(() => readdirSync(downloads).includes('korindel.dat') &&
+    readFileSync(path.join(downloads, 'korindel.dat')));
+  if (saved) return saved;
   throw new Error('no korindel.dat was saved: ' + await messageShown(page));
 }
 
@@ -378,7 +367,7 @@ describe('a browser that keeps no site data', () => {
         assert.match(await messageShown(page), /keep no data for this page/);
         await signInLucyByKeys(page);
         await page.waitForFunction(() => window.korindel.keptLength('korindel.dat') === 36,
-          { timeout: 10000, polling: 20 });
+          { timeout: kPatienceMs, polling: 20 });
         assert.deepEqual(await savedPlayers(page, downloads), nativeLucy);
         assert.doesNotMatch(await screenText(page), /Error|aborting/);
       } finally {
@@ -413,7 +402,7 @@ describe('on a tablet', () => {
       await waitForScreen(page, 'KEYS');
       await tap('Escape');
       await page.waitForFunction(() => !window.korindel.screenText().includes('KORINDEL - HELP'),
-        { timeout: 10000, polling: 20 });
+        { timeout: kPatienceMs, polling: 20 });
       for (const key of ['L', 'U', 'C', 'Y', 'Enter']) await tap(key);
       await waitForScreen(page, 'How old are you?');
       for (const key of ['1', '0', 'Enter']) await tap(key);
@@ -454,7 +443,7 @@ describe('the layout', () => {
         await openOnceFree(page, site.url);
         await waitForScreen(page, 'Please type in your Name');
         await page.waitForFunction((laidOut) => document.body.dataset.laidOut === laidOut,
-          { timeout: 10000, polling: 20 }, what);
+          { timeout: kPatienceMs, polling: 20 }, what);
         const seen = await page.evaluate(() => {
           const box = (element) => {
             const r = element.getBoundingClientRect();
@@ -562,7 +551,7 @@ describe('the first key', () => {
     const before = await screenText(page);
     await page.keyboard.press('L');
     await page.waitForFunction(() => window.screenAsSoundStarted !== null,
-      { timeout: 10000, polling: 10 });
+      { timeout: kPatienceMs, polling: 10 });
     const asSoundStarted = await page.evaluate(() => window.screenAsSoundStarted);
     assert.notEqual(asSoundStarted, before, 'the sound started before the key reached the game');
   }));
@@ -583,7 +572,7 @@ describe('with no network', () => {
         const version = readFileSync(path.join(copy, 'sw.js'), 'latin1')
           .match(/const kVersion = '([0-9a-f]+)'/)[1];
         await page.waitForFunction(async (wanted) => navigator.serviceWorker.controller !== null &&
-          (await caches.keys()).includes(wanted), { timeout: 20000, polling: 50 },
+          (await caches.keys()).includes(wanted), { timeout: kPatienceMs, polling: 50 },
           `korindel-site-${version}`);
 
         own.offline(true);
@@ -606,7 +595,7 @@ describe('with no network', () => {
         await page.waitForFunction(async () => {
           const names = await caches.keys();
           return names.length === 1 && names[0] === 'korindel-site-second';
-        }, { timeout: 20000, polling: 50 });
+        }, { timeout: kPatienceMs, polling: 50 });
         await openOnceFree(page);
         assert.match(await page.evaluate(async () => (await fetch('page.css')).text()),
           /the second version/);
@@ -637,7 +626,7 @@ describe('reading aloud', () => {
   }
   async function saidSoFar(page, count) {
     await page.waitForFunction((wanted) => window.linesSaid.length >= wanted,
-      { timeout: 10000, polling: 10 }, count);
+      { timeout: kPatienceMs, polling: 10 }, count);
     return page.evaluate(() => window.linesSaid);
   }
 
@@ -662,7 +651,7 @@ describe('reading aloud', () => {
       await page.click('#read');
       await page.waitForFunction(
         () => document.querySelector('#read').textContent === 'Read aloud: no voice',
-        { timeout: 10000, polling: 10 });
+        { timeout: kPatienceMs, polling: 10 });
       assert.match(await page.$eval('#message', (element) => element.textContent), /no voice/);
     } finally {
       await browser.close();
@@ -697,7 +686,7 @@ describe('reading aloud', () => {
       // F9 says the screen again, from the top.
       await page.keyboard.press('F9');
       await page.waitForFunction((heard) => window.linesSaid.slice(heard).includes('How old are you?'),
-        { timeout: 10000, polling: 10 }, nativeLines.length);
+        { timeout: kPatienceMs, polling: 10 }, nativeLines.length);
 
       // The page remembers: after a reload it reads at once.
       await openOnceFree(page);
