@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "driver/run_programs.h"
@@ -32,8 +34,12 @@ class Watcher final : public common::Program {
     machine.random().Seed(static_cast<std::uint64_t>(machine.precise_time() * 1000.0));
     long polls = 0;
     int keys = 0;
+    std::uint64_t readings = 0;  // every bit of every reading the passes held
     for (;;) {
       polls += machine.PollPause(5);
+      readings = readings * 31 + std::bit_cast<std::uint64_t>(machine.precise_time());
+      text.Locate(25, 1);
+      text.Print(std::to_string(readings));
       // A few looks at the keyboard without a pass, as a busy loop makes.
       std::optional<platform::KeyPress> key;
       for (int look = 0; look < 3 && !key; ++look) {
