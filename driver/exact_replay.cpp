@@ -11,25 +11,16 @@
 
 namespace korindel::driver {
 
-namespace {
-
-constexpr std::int64_t kDay_us = 86400LL * 1000000;
-
-std::int64_t Microseconds(double reading_s) {
-  return static_cast<std::int64_t>(std::llround(reading_s * 1e6));
-}
-
-}  // namespace
-
 RecordedSitting RecordedSitting::Of(const std::vector<ScriptStep>& steps) {
   RecordedSitting sitting;
   std::uint64_t pass = 0;
   int polls = 0;
+  ReadingTrail trail(0.0);
   // Each pass up to `to` holds the last reading, then `to` its own.
-  const auto reach = [&](std::uint64_t to, std::int64_t reading_us) {
-    if (sitting.readings_us.empty()) return;
-    sitting.readings_us.resize(to, sitting.readings_us.back());
-    sitting.readings_us.push_back(reading_us);
+  const auto reach = [&](std::uint64_t to, double reading_s) {
+    if (sitting.readings_s.empty()) return;
+    sitting.readings_s.resize(to, sitting.readings_s.back());
+    sitting.readings_s.push_back(reading_s);
   };
   for (const ScriptStep& step : steps) {
     std::visit(
@@ -38,16 +29,17 @@ RecordedSitting RecordedSitting::Of(const std::vector<ScriptStep>& steps) {
           if constexpr (std::is_same_v<Action, ExactStep>) {
             sitting.start_s = action.reading_s;
             sitting.start_date = action.date;
-            sitting.readings_us = {Microseconds(action.reading_s)};
+            sitting.readings_s = {action.reading_s};
+            trail = ReadingTrail(action.reading_s);
           } else if constexpr (std::is_same_v<Action, PassStep>) {
-            const std::int64_t last_us =
-                sitting.readings_us.empty() ? 0 : sitting.readings_us.back();
             pass = action.pass;
             polls = 0;
-            reach(pass, action.reading_s ? Microseconds(*action.reading_s) : last_us);
+            if (action.reading_s) trail = ReadingTrail(*action.reading_s);
+            reach(pass, trail.reading_s());
           } else if constexpr (std::is_same_v<Action, ThenStep>) {
-            for (const std::int64_t step_us : action.steps_us) {
-              reach(++pass, (sitting.readings_us.back() + step_us) % kDay_us);
+            for (const ClockStep& clock_step : action.steps) {
+              trail.Take(clock_step);
+              reach(++pass, trail.reading_s());
             }
             polls = 0;
           } else if constexpr (std::is_same_v<Action, DateStep>) {
@@ -92,9 +84,8 @@ void ReplayHost::Sleep(platform::Machine& /*machine*/, int /*ms*/) {
   }
   ++pass_;
   keys_given_ = 0;
-  if (pass_ < sitting_.readings_us.size()) {
-    // Whole microseconds divided once: the very number the window's clock held.
-    const double reading_s = static_cast<double>(sitting_.readings_us[pass_]) / 1e6;
+  if (pass_ < sitting_.readings_s.size()) {
+    const double reading_s = sitting_.readings_s[pass_];
     elapsed_s_ += platform::ClockAhead(clock_.Now(), reading_s);
     clock_.Set(reading_s);
   }

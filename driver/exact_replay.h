@@ -31,8 +31,8 @@ struct RecordedSitting {
   };
   double start_s = 0.0;
   platform::CalendarDate start_date;
-  // The clock's reading held at each pass, in microseconds; [0] at the start.
-  std::vector<std::int64_t> readings_us;
+  // The clock's reading held at each pass; [0] at the start.
+  std::vector<double> readings_s;
   std::map<std::uint64_t, Pass> passes;  // what else came at a pass; 0: before the first
   std::deque<std::uint64_t> seeds;
   std::uint64_t last_pass = 0;
@@ -56,6 +56,8 @@ class ReplayHost : public platform::Host, public platform::PassObserver {
 
   double Now_ms() const override { return elapsed_s_ * 1000.0; }
   const platform::Clock& time_of_day() const override { return clock_; }
+  // Its clock holds each pass's reading as recorded, to the last bit.
+  bool time_moves_by_itself() const override { return false; }
   void Sleep(platform::Machine& machine, int ms) override;
   double longest_sleep_ms() const override { return 1000.0; }
   void TakeEvents(platform::HostLoop& loop, platform::Machine& machine) override;

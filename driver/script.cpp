@@ -200,24 +200,29 @@ std::uint64_t Checksum(const Token& token) {
 // Passes one then line may hold.
 constexpr std::size_t kMostPassesALine = 100;
 
-std::int64_t Microseconds(const Token& token) {
-  std::int64_t value = 0;
-  const char* end = token.text.data() + token.text.size();
-  const char* begin = token.text.data() + 1;
-  const bool plus = !token.text.empty() && token.text[0] == '+';
-  const auto [stop, error] = std::from_chars(begin, end, value);
-  if (token.quoted || !plus || token.text.size() < 2 || error != std::errc() || stop != end ||
-      value < 0 || value >= 86400LL * 1000000) {
-    throw LineError{"'" + token.text + "' is not a step of the clock, +MICROSECONDS under a day"};
+ClockStep StepOfTheClock(const Token& token) {
+  const auto step = ParseClockStep(token.text);
+  if (token.quoted || !step) {
+    throw LineError{"'" + token.text +
+                    "' is not a step of the clock: +MICROSECONDS under a day, t or =READING"};
   }
-  return value;
+  return *step;
 }
 
 // The steps that only a sitting recorded pass by pass holds.
 std::optional<Step> ParseExactStep(const std::string& command, const std::vector<Token>& args) {
   if (command == "exact") {
-    ArgumentCount(args, 2, 2, "exact HH:MM:SS.uuuuuu YYYY-MM-DD");
-    return ExactStep{Reading(args[0]), Date(args[1])};
+    ArgumentCount(args, 2, 3, "exact HH:MM:SS.uuuuuu YYYY-MM-DD [=READING]");
+    ExactStep exact{Reading(args[0]), Date(args[1])};
+    // A reading between two microseconds (a headless run's) follows as its number.
+    if (args.size() == 3) {
+      const auto reading = ParseExactReading(args[2].text);
+      if (args[2].quoted || !reading) {
+        throw LineError{"'" + args[2].text + "' is not a reading =0xHEXp+EXPONENT"};
+      }
+      exact.reading_s = *reading;
+    }
+    return exact;
   }
   if (command == "pass") {
     ArgumentCount(args, 1, 2, "pass NUMBER [HH:MM:SS.uuuuuu]");
@@ -226,9 +231,9 @@ std::optional<Step> ParseExactStep(const std::string& command, const std::vector
     return pass;
   }
   if (command == "then") {
-    ArgumentCount(args, 1, kMostPassesALine, "then +MICROSECONDS ...");
+    ArgumentCount(args, 1, kMostPassesALine, "then +MICROSECONDS|t|=READING ...");
     ThenStep then;
-    for (const Token& arg : args) then.steps_us.push_back(Microseconds(arg));
+    for (const Token& arg : args) then.steps.push_back(StepOfTheClock(arg));
     return then;
   }
   if (command == "date") {
@@ -355,7 +360,7 @@ void CheckPlaces(ParsedScript& script) {
       if (pass->pass <= last_pass) error = "the passes of a recording count up";
       last_pass = pass->pass;
     } else if (const auto* then = std::get_if<ThenStep>(&step.step)) {
-      last_pass += then->steps_us.size();
+      last_pass += then->steps.size();
     }
     if (!error.empty()) script.errors.push_back("line " + std::to_string(step.line) + ": " + error);
   }

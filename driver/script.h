@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "driver/clock_steps.h"
 #include "machine/clock.h"
 #include "machine/keyboard.h"
 
@@ -82,9 +83,9 @@ struct PassStep {
   std::optional<double> reading_s;
 };
 // The passes after the one last named, one after another: each holds the
-// clock's reading moved on by that many microseconds (0: the same reading).
+// clock's reading moved on by its step.
 struct ThenStep {
-  std::vector<std::int64_t> steps_us;
+  std::vector<ClockStep> steps;
 };
 // The date changed at this pass.
 struct DateStep {

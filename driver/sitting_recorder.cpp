@@ -41,25 +41,19 @@ SittingRecorder::SittingRecorder(LineOut out, const platform::HostLoop& loop)
   Begin();
 }
 
-namespace {
-
-constexpr std::int64_t kDay_us = 86400LL * 1000000;
-
-std::int64_t Microseconds(double reading_s) {
-  return static_cast<std::int64_t>(std::llround(reading_s * 1e6));
-}
-
-}  // namespace
-
 void SittingRecorder::Begin() {
   first_pass_ = loop_.passes();
   const double reading_s = loop_.clock().Now();
-  reading_us_ = Microseconds(reading_s);
+  trail_ = ReadingTrail(reading_s);
   date_ = loop_.clock().Today();
   Line("# A sitting of Korindel recorded pass by pass, to play again exactly with");
   Line("#   korindel-play --headless --script FILE --clock " +
        ReadingText(std::floor(reading_s)).substr(0, 8) + " --date " + DateText(date_));
-  Line("exact " + ReadingText(reading_s) + " " + DateText(date_));
+  std::string exact = "exact " + ReadingText(reading_s) + " " + DateText(date_);
+  // A headless run's reading may lie between two microseconds.
+  if (*ParseReading(ReadingText(reading_s)) != reading_s)
+    exact += " " + ExactReadingText(reading_s);
+  Line(exact);
 }
 
 void SittingRecorder::Attach(platform::Machine& machine, platform::HostLoop& loop) {
@@ -73,20 +67,17 @@ void SittingRecorder::Attach(platform::Machine& machine, platform::HostLoop& loo
 }
 
 void SittingRecorder::NamePass() {
-  if (steps_us_.empty()) return;
+  if (steps_.empty()) return;
   std::string line = "then";
-  for (const std::int64_t step_us : steps_us_) line += " +" + std::to_string(step_us);
+  for (const ClockStep& step : steps_) line += " " + ClockStepText(step);
   Line(line);
-  steps_us_.clear();
+  steps_.clear();
   named_polls_ = 0;
 }
 
 void SittingRecorder::PassBegun(platform::Machine& machine, std::uint64_t /*pass*/) {
   const platform::Clock& clock = loop_.clock();
-  const std::int64_t reading_us = Microseconds(clock.Now());
-  // Forward round the clock: past midnight the step is still a small one.
-  steps_us_.push_back(((reading_us - reading_us_) % kDay_us + kDay_us) % kDay_us);
-  reading_us_ = reading_us;
+  steps_.push_back(trail_.StepTo(clock.Now()));
   if (clock.Today() != date_) {
     date_ = clock.Today();
     NamePass();
@@ -94,9 +85,11 @@ void SittingRecorder::PassBegun(platform::Machine& machine, std::uint64_t /*pass
   }
   if (PassNow() % kPassesPerCheck == 0) {
     Check(machine);
-  } else if (steps_us_.size() >= kPassesPerLine) {
+  } else if (steps_.size() >= kPassesPerLine || !next_pass_keys_.empty()) {
     NamePass();
   }
+  for (const platform::KeyPress key : next_pass_keys_) WriteKey(key);
+  next_pass_keys_.clear();
 }
 
 void SittingRecorder::Check(const platform::Machine& machine) {
@@ -111,6 +104,14 @@ void SittingRecorder::Closing(std::uint64_t /*pass*/) {
 }
 
 void SittingRecorder::Key(platform::KeyPress key) {
+  if (loop_.sleeping()) {
+    next_pass_keys_.push_back(key);
+  } else {
+    WriteKey(key);
+  }
+}
+
+void SittingRecorder::WriteKey(platform::KeyPress key) {
   NamePass();
   // A key typed as the program asked for one comes after the polls that asked.
   if (loop_.empty_polls() != named_polls_) {

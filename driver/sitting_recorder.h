@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/clock_steps.h"
 #include "frontends/common/host_loop.h"
 #include "machine/clock.h"
 #include "machine/keyboard.h"
@@ -56,15 +57,17 @@ class SittingRecorder final : public platform::PassObserver {
   void NamePass();
   void Check(const platform::Machine& machine);
   void Line(const std::string& text);
+  void WriteKey(platform::KeyPress key);
 
   const platform::HostLoop& loop_;
   std::unique_ptr<std::FILE, decltype(&std::fclose)> file_{nullptr, &std::fclose};
   LineOut out_;
   std::string problem_;
   std::uint64_t first_pass_ = 0;
-  std::vector<std::int64_t> steps_us_;  // of the passes not yet written
+  std::vector<ClockStep> steps_;                    // of the passes not yet written
+  std::vector<platform::KeyPress> next_pass_keys_;  // came as the host slept
   int named_polls_ = 0;
-  std::int64_t reading_us_ = 0;
+  ReadingTrail trail_{0.0};
   platform::CalendarDate date_;
   const platform::Machine* machine_ = nullptr;
 };

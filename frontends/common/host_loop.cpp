@@ -51,7 +51,9 @@ void HostLoop::Pass(Machine& machine, Wake wake, double longest_ms) {
   empty_polls_ = 0;
   Refresh(machine);
   const int sleep_ms = SleepMs(machine, wake, longest_ms);
+  sleeping_ = true;
   KeysMayCome(machine, [&] { host_.Sleep(machine, sleep_ms); });
+  sleeping_ = false;
   clock_.Hold(host_.time_of_day());
   ++passes_;
   if (observer_ != nullptr) observer_->PassBegun(machine, passes_);

@@ -88,6 +88,9 @@ class HostLoop : public FrontEnd {
   // Polls of an empty key queue since the last pass: a key a script or a
   // test types as the program asks for one comes after this many.
   int empty_polls() const { return empty_polls_; }
+  // The host is sleeping between two passes: a key that comes now (a
+  // headless script's, at its tick) belongs to the next pass.
+  bool sleeping() const { return sleeping_; }
   // Not owned; nothing to stop looking on.
   void set_pass_observer(PassObserver* observer) { observer_ = observer; }
 
@@ -114,6 +117,7 @@ class HostLoop : public FrontEnd {
   bool redraw_all_ = false;
   std::optional<double> typed_since_ms_;  // the first key the screen has not answered yet
   int empty_polls_ = 0;
+  bool sleeping_ = false;
   std::uint64_t passes_ = 0;
   PassObserver* observer_ = nullptr;
   HostTimings timings_;

@@ -11,6 +11,7 @@
 #include "driver/run_programs.h"
 #include "driver/script.h"
 #include "driver/sitting_recorder.h"
+#include "frontends/headless/headless_front_end.h"
 #include "machine/screen_text.h"
 #include "machine/text_output.h"
 #include "machine/typed_keys.h"
@@ -101,6 +102,35 @@ class ExactReplay : public ::testing::Test {
     window_screen = platform::ScreenAsUtf8(machine.video());
   }
 
+  // Plays the watcher headless: the virtual clock's ticks lie between
+  // microseconds, the recording begins some ticks into the run, and once
+  // the clock jumps by a third of a second, as a script's sleep moves it.
+  void RecordHeadless() {
+    struct Typist final : platform::HeadlessDirector {
+      platform::HeadlessFrontEnd* front_end = nullptr;
+      int ticks = 0;
+      void Tick(platform::Machine& machine) override {
+        ++ticks;
+        if (ticks == 30) front_end->virtual_clock().Advance(1.0 / 3.0);
+        if (ticks == 20 || ticks == 41) machine.keys().Push(platform::KeyForCharacter('a'));
+        if (ticks == 90) machine.keys().Push(kEscape);
+      }
+      void KeysWanted(platform::Machine& /*machine*/) override {}
+    } typist;
+    platform::HeadlessFrontEnd front_end(10 * 3600.0, &typist);
+    typist.front_end = &front_end;
+    front_end.virtual_clock().Advance(7 / platform::kTicksPerSecond);
+    platform::Machine machine(front_end);
+    SittingRecorder recorder([this](const std::string& line) { recording += line; }, front_end);
+    recorder.Attach(machine, front_end);
+    state::HandoffBlock block;
+    block.Write(state::handoff_byte::kDispatch, '1');
+    common::ProgramContext context{machine, block, dir.path(), nullptr};
+    RunPrograms(registry, context);
+    recorder.Finish(machine);
+    window_screen = platform::ScreenAsUtf8(machine.video());
+  }
+
   RunReport Replay(const std::string& script) {
     const ParsedScript parsed = ParseScript(script);
     EXPECT_TRUE(parsed.ok()) << (parsed.errors.empty() ? "" : parsed.errors.front());
@@ -127,6 +157,15 @@ TEST_F(ExactReplay, ASittingOnALateWakingWindowPlaysAgainToTheSameScreen) {
   const RunReport report = Replay(recording);
   EXPECT_EQ(report.status, RunStatus::kCompleted) << err << recording;
   EXPECT_EQ(report.handoff[state::handoff_byte::kDispatch - 1], common::kDispatchStop);
+}
+
+TEST_F(ExactReplay, AHeadlessSittingPlaysAgainToTheSameScreen) {
+  RecordHeadless();
+  // Its ticks, and the jump and the start as the numbers they were.
+  ASSERT_NE(recording.find(" t t "), std::string::npos) << recording;
+  ASSERT_NE(recording.find(" =0x"), std::string::npos) << recording;
+  const RunReport report = Replay(recording);
+  EXPECT_EQ(report.status, RunStatus::kCompleted) << err << window_screen;
 }
 
 TEST_F(ExactReplay, AClosedWindowClosesTheReplayAtTheSamePass) {

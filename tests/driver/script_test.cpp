@@ -220,10 +220,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "line 3: the passes of a recording count up"},
         PlacedLines{"exact 10:00:00.000000 1990-01-01\npass 3 10:61:00.000000\n",
                     "line 2: '10:61:00.000000' is not a clock reading HH:MM:SS.uuuuuu"},
-        PlacedLines{"exact 10:00:00.000000 1990-01-01\nthen +5 7\n",
-                    "line 2: '7' is not a step of the clock, +MICROSECONDS under a day"},
+        PlacedLines{
+            "exact 10:00:00.000000 1990-01-01\nthen +5 7\n",
+            "line 2: '7' is not a step of the clock: +MICROSECONDS under a day, t or =READING"},
         PlacedLines{"exact 10:00:00.000000 1990-01-01\nthen +86400000000\n",
-                    "line 2: '+86400000000' is not a step of the clock, +MICROSECONDS under a day"},
+                    "line 2: '+86400000000' is not a step of the clock: +MICROSECONDS under a day, "
+                    "t or =READING"},
         PlacedLines{"exact 10:00:00.000000 1990-01-01\nthen +5 +0 +9\npass 3\n",
                     "line 3: the passes of a recording count up"},
         PlacedLines{"exact 10:00:00.000000 1990-01-01\npass 0\n",
