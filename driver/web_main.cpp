@@ -14,6 +14,7 @@
 #include "common/program.h"
 #include "driver/game_programs.h"
 #include "driver/kept_files.h"
+#include "driver/page_left_chapters.h"
 #include "driver/prepare_handoff.h"
 #include "driver/run_programs.h"
 #include "frontends/web/page_calls.h"
@@ -167,6 +168,9 @@ int main() {
     handoff.Write(state::handoff_byte::kDispatch, common::kDispatchStop);
   }
   driver::PrepareHandoffForPlay(handoff);
+  // Each player's chapter left in the middle, as the page put it here,
+  // kept in the browser's storage as the player file is.
+  driver::PageLeftChapters left_chapters(driver::PageLeftChapters::Load(kDataDirectory), KeepFile);
   common::ProgramContext context{machine, handoff, kDataDirectory, &disk};
   driver::RunPrograms(driver::GamePrograms(), context);
   TheGame() = {};

@@ -5,7 +5,8 @@ set(KORINDEL_SITE_DIR ${CMAKE_BINARY_DIR}/site CACHE PATH "Where the web site is
 # Only what the page runs: the chain of programs, and the files kept in
 # the browser's storage.
 add_library(korindel_web_chain STATIC run_programs.cpp program_registry.cpp prepare_handoff.cpp
-                                      kept_files.cpp game_programs.cpp)
+                                      kept_files.cpp game_programs.cpp left_chapter.cpp
+                                      left_chapter_store.cpp page_left_chapters.cpp)
 target_include_directories(korindel_web_chain PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(korindel_web_chain PUBLIC korindel_launcher korindel_episode1
                       korindel_episode2 korindel_episode3 korindel_episode4 korindel_ending korindel_common
