@@ -58,6 +58,8 @@ RecordedSitting RecordedSitting::Of(const std::vector<ScriptStep>& steps) {
             sitting.passes[pass].finish = action.checksum;
           } else if constexpr (std::is_same_v<Action, CloseStep>) {
             sitting.passes[pass].close = true;
+          } else if constexpr (std::is_same_v<Action, VoiceStep>) {
+            sitting.passes[pass].voice = action.speaking;
           }
         },
         step.step);
@@ -91,6 +93,7 @@ void ReplayHost::Sleep(platform::Machine& /*machine*/, int /*ms*/) {
   }
   if (const RecordedSitting::Pass* plan = PlanOf(pass_)) {
     if (plan->date) clock_.SetDate(*plan->date);
+    if (plan->voice) narrating_ = *plan->voice;
   }
 }
 

@@ -28,6 +28,7 @@ struct RecordedSitting {
     std::optional<std::uint64_t> check;
     std::optional<std::uint64_t> finish;
     bool close = false;
+    std::optional<bool> voice;  // the voice from this pass on
   };
   double start_s = 0.0;
   platform::CalendarDate start_date;
@@ -63,6 +64,7 @@ class ReplayHost : public platform::Host, public platform::PassObserver {
   void TakeEvents(platform::HostLoop& loop, platform::Machine& machine) override;
   void KeysWanted(platform::Machine& machine) override;
   bool closing() const override;
+  std::optional<bool> narrating() const override { return narrating_; }
   bool shows_pictures() const override { return false; }
 
   void PassBegun(platform::Machine& machine, std::uint64_t pass) override;
@@ -89,6 +91,7 @@ class ReplayHost : public platform::Host, public platform::PassObserver {
   std::uint64_t pass_ = 0;
   std::size_t keys_given_ = 0;  // of this pass
   bool closed_ = false;
+  bool narrating_ = false;  // no voice step: never
   Stop stop_ = Stop::kNone;
   std::string failure_;
 };

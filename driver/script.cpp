@@ -244,6 +244,13 @@ std::optional<Step> ParseExactStep(const std::string& command, const std::vector
     ArgumentCount(args, 1, 1, "polls COUNT");
     return PollsStep{Count(args[0])};
   }
+  if (command == "voice") {
+    ArgumentCount(args, 1, 1, "voice on|off");
+    if (args[0].quoted || (args[0].text != "on" && args[0].text != "off")) {
+      throw LineError{"'" + args[0].text + "' is not on or off"};
+    }
+    return VoiceStep{args[0].text == "on"};
+  }
   if (command == "check" || command == "finish") {
     ArgumentCount(args, 1, 1, command + " CHECKSUM");
     if (command == "check") return CheckStep{Checksum(args[0])};
@@ -259,14 +266,14 @@ bool BelongsToExactRecording(const Step& step) {
          std::holds_alternative<CloseStep>(step) || std::holds_alternative<PassStep>(step) ||
          std::holds_alternative<ThenStep>(step) || std::holds_alternative<DateStep>(step) ||
          std::holds_alternative<PollsStep>(step) || std::holds_alternative<CheckStep>(step) ||
-         std::holds_alternative<FinishStep>(step);
+         std::holds_alternative<FinishStep>(step) || std::holds_alternative<VoiceStep>(step);
 }
 
 bool OnlyInExactRecording(const Step& step) {
   return std::holds_alternative<ExactStep>(step) || std::holds_alternative<PassStep>(step) ||
          std::holds_alternative<ThenStep>(step) || std::holds_alternative<DateStep>(step) ||
          std::holds_alternative<PollsStep>(step) || std::holds_alternative<CheckStep>(step) ||
-         std::holds_alternative<FinishStep>(step);
+         std::holds_alternative<FinishStep>(step) || std::holds_alternative<VoiceStep>(step);
 }
 
 Step ParseStep(const std::string& command, const std::vector<Token>& args) {

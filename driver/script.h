@@ -101,14 +101,20 @@ struct PollsStep {
 struct CheckStep {
   std::uint64_t checksum = 0;
 };
+// From this pass on the voice reading the screen aloud is still speaking
+// (on) or silent (off), as the program saw it; before the first, silent.
+struct VoiceStep {
+  bool speaking = false;
+};
 // The programs ended after this pass, leaving a screen with this checksum.
 struct FinishStep {
   std::uint64_t checksum = 0;
 };
 
-using Step = std::variant<WaitStep, SleepStep, PressStep, PaceStep, ExpectStep, DumpStep,
-                          HandoffStep, SeedStep, CloseStep, EndStep, ListenStep, ExactStep,
-                          PassStep, ThenStep, DateStep, PollsStep, CheckStep, FinishStep>;
+using Step =
+    std::variant<WaitStep, SleepStep, PressStep, PaceStep, ExpectStep, DumpStep, HandoffStep,
+                 SeedStep, CloseStep, EndStep, ListenStep, ExactStep, PassStep, ThenStep, DateStep,
+                 PollsStep, CheckStep, FinishStep, VoiceStep>;
 
 struct ScriptStep {
   int line = 0;        // 1-based line of the script

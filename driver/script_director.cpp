@@ -204,7 +204,8 @@ bool ScriptDirector::Perform(const ScriptStep& step, platform::Machine& machine)
                              std::is_same_v<Action, DateStep> ||
                              std::is_same_v<Action, PollsStep> ||
                              std::is_same_v<Action, CheckStep> ||
-                             std::is_same_v<Action, FinishStep>) {
+                             std::is_same_v<Action, FinishStep> ||
+                             std::is_same_v<Action, VoiceStep>) {
           return true;  // a recording pass by pass is played by its own replay
         } else {
           static_assert(std::is_same_v<Action, CloseStep> || std::is_same_v<Action, EndStep>);

@@ -83,6 +83,12 @@ void SittingRecorder::PassBegun(platform::Machine& machine, std::uint64_t /*pass
     NamePass();
     Line("date " + DateText(date_));
   }
+  // The voice is an input too: a menu waits while it speaks.
+  if (loop_.Narrating() != voice_) {
+    voice_ = loop_.Narrating();
+    NamePass();
+    Line(voice_ ? "voice on" : "voice off");
+  }
   if (PassNow() % kPassesPerCheck == 0) {
     Check(machine);
   } else if (steps_.size() >= kPassesPerLine || !next_pass_keys_.empty()) {

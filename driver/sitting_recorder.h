@@ -21,7 +21,7 @@ namespace korindel::driver {
 // headless run plays again exactly: what the programs were given at each
 // pass (the clock's reading, as steps in microseconds, a line for many
 // passes; each key at the pass and the poll that took it, each seed of
-// chance, the close) and, every
+// chance, each turn of the voice reading aloud, the close) and, every
 // kPassesPerCheck passes and at the end, a checksum of the screen, so a
 // replay that sees another screen says where. Keys and readings only: a
 // sitting of hours stays small, and no player file goes into it.
@@ -69,6 +69,7 @@ class SittingRecorder final : public platform::PassObserver {
   int named_polls_ = 0;
   ReadingTrail trail_{0.0};
   platform::CalendarDate date_;
+  bool voice_ = false;  // as the last voice step said
   const platform::Machine* machine_ = nullptr;
 };
 

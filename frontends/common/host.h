@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "frontends/common/display_picture.h"
@@ -78,6 +79,10 @@ class Host {
   virtual SoundOut* sound() { return nullptr; }
   // The voice reading the screen can be heard (the sound is on and there).
   virtual bool voice_heard() const { return true; }
+  // Whether the voice is still saying the screen, when the host itself
+  // knows (a replay gives what the recording says); nothing: the loop asks
+  // its narrator.
+  virtual std::optional<bool> narrating() const { return std::nullopt; }
 };
 
 }  // namespace korindel::platform

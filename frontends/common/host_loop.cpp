@@ -55,6 +55,7 @@ void HostLoop::Pass(Machine& machine, Wake wake, double longest_ms) {
   KeysMayCome(machine, [&] { host_.Sleep(machine, sleep_ms); });
   sleeping_ = false;
   clock_.Hold(host_.time_of_day());
+  HoldNarrating();
   ++passes_;
   if (observer_ != nullptr) observer_->PassBegun(machine, passes_);
   KeysMayCome(machine, [&] { host_.TakeEvents(*this, machine); });
@@ -142,9 +143,13 @@ void HostLoop::Describe(std::string_view words) {
   if (Narrator* reading = Reading()) reading->Describe(words);
 }
 
-bool HostLoop::Narrating() const {
+void HostLoop::HoldNarrating() {
+  if (const std::optional<bool> told = host_.narrating()) {
+    narrating_ = *told;
+    return;
+  }
   const Narrator* reading = Reading();
-  return reading != nullptr && reading->saying();
+  narrating_ = reading != nullptr && reading->saying();
 }
 
 Narrator* HostLoop::Reading() const {

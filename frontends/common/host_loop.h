@@ -59,7 +59,9 @@ class HostLoop : public FrontEnd {
   int PollPause(Machine& machine, int most_polls) override;
   void KeyQueueEmpty(Machine& machine) override;
   bool monochrome_display() const override { return host_.monochrome(); }
-  bool Narrating() const override;
+  // Held for the pass as the clock's reading is: the voice ends when it
+  // will, but the program sees it end at a pass, as a recording can say.
+  bool Narrating() const override { return narrating_; }
   void Describe(std::string_view words) override;
 
   // Keys as the host hands them in: a key typed; a key held down since
@@ -101,6 +103,7 @@ class HostLoop : public FrontEnd {
   void Refresh(Machine& machine);
   void ShowPicture(Machine& machine, bool force);
   void FeedSound(const Machine& machine);
+  void HoldNarrating();
   // Runs a call of the host that may put keys in the queue: a key for the
   // game stops the voice at once.
   template <typename Call>
@@ -114,6 +117,7 @@ class HostLoop : public FrontEnd {
   SoundFeed sound_feed_;
   Typematic typematic_;
   Narrator* narrator_ = nullptr;
+  bool narrating_ = false;
   bool redraw_all_ = false;
   std::optional<double> typed_since_ms_;  // the first key the screen has not answered yet
   int empty_polls_ = 0;

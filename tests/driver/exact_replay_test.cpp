@@ -15,6 +15,8 @@
 #include "machine/screen_text.h"
 #include "machine/text_output.h"
 #include "machine/typed_keys.h"
+#include "speech/narrator.h"
+#include "speech/speech_engine.h"
 #include "state/handoff_block.h"
 #include "tests/support/simulated_host.h"
 #include "tests/support/temporary_directory.h"
@@ -60,18 +62,52 @@ class Watcher final : public common::Program {
   }
 };
 
+// A program that waits for the voice reading its lines aloud, as London's
+// menu does, and shows what it was told at every pass.
+class VoiceWatcher final : public common::Program {
+ public:
+  void Run(common::ProgramContext& context) override {
+    platform::Machine& machine = context.machine;
+    platform::TextOutput text(machine);
+    std::uint64_t heard = 0;  // speaking or not, at every pass
+    for (int line = 1;; ++line) {
+      text.Locate(1 + line % 20, 1);
+      text.Print("Line " + std::to_string(line) + " of the story, said to its end.");
+      std::optional<platform::KeyPress> key;
+      int passes = 0;
+      do {
+        key = machine.PollKey();
+        machine.Idle();
+        ++passes;
+        heard = heard * 3 + (machine.narrating() ? 1 : 2);
+      } while (!key && machine.narrating());
+      if (key == kEscape) break;
+      text.Locate(23, 1);
+      text.Print(std::to_string(heard) + " " + std::to_string(passes) + "   ");
+    }
+    context.handoff.Write(state::handoff_byte::kDispatch, common::kDispatchStop);
+  }
+};
+
 class ExactReplay : public ::testing::Test {
  protected:
   ExactReplay() {
     registry.Add('1', [] { return std::make_unique<Watcher>(); });
+    registry.Add('2', [] { return std::make_unique<VoiceWatcher>(); });
   }
 
   // Plays the watcher on the simulated window: keys at moments of its time,
   // one typed as the program asks for keys, and each sleep woken late.
-  void Record(bool close) {
+  // Read aloud, the voice watcher plays, its lines said for as long as the
+  // window's voice takes.
+  void Record(bool close, bool read_aloud = false) {
     testing::SimulatedHost host(10 * 3600.0 + 0.123456789);
     host.late_ms = 7.3;
     platform::HostLoop loop(host);
+    platform::WrittenSpeech voice([](std::string_view) {},
+                                  [&host] { return host.Now_ms() / 1000.0; });
+    platform::Narrator narrator(voice, read_aloud);
+    loop.set_narrator(&narrator);
     platform::Machine machine(loop);
     SittingRecorder recorder([this](const std::string& line) { recording += line; }, loop);
     recorder.Attach(machine, loop);
@@ -95,7 +131,7 @@ class ExactReplay : public ::testing::Test {
       }
     });
     state::HandoffBlock block;
-    block.Write(state::handoff_byte::kDispatch, '1');
+    block.Write(state::handoff_byte::kDispatch, read_aloud ? '2' : '1');
     common::ProgramContext context{machine, block, dir.path(), nullptr};
     const ChainOutcome chain = RunPrograms(registry, context);
     if (chain.end != ChainEnd::kStopped) recorder.Finish(machine);
@@ -131,12 +167,12 @@ class ExactReplay : public ::testing::Test {
     window_screen = platform::ScreenAsUtf8(machine.video());
   }
 
-  RunReport Replay(const std::string& script) {
+  RunReport Replay(const std::string& script, char dispatch = '1') {
     const ParsedScript parsed = ParseScript(script);
     EXPECT_TRUE(parsed.ok()) << (parsed.errors.empty() ? "" : parsed.errors.front());
     RunSettings settings;
     settings.data_directory = dir.path();
-    settings.start_dispatch_code = '1';
+    settings.start_dispatch_code = dispatch;
     const RunOutput output{[](std::string_view) {}, [this](std::string_view text) { err += text; }};
     const RunReport report = RunScript(registry, parsed.steps, settings, output);
     return report;
@@ -154,6 +190,8 @@ TEST_F(ExactReplay, ASittingOnALateWakingWindowPlaysAgainToTheSameScreen) {
   ASSERT_NE(recording.find("\npolls "), std::string::npos) << recording;
   ASSERT_NE(recording.find("\ncheck "), std::string::npos) << recording;
   ASSERT_NE(recording.find("\nfinish "), std::string::npos) << recording;
+  // Read-aloud off: the voice never spoke, and no step says so.
+  EXPECT_EQ(recording.find("\nvoice "), std::string::npos) << recording;
   const RunReport report = Replay(recording);
   EXPECT_EQ(report.status, RunStatus::kCompleted) << err << recording;
   EXPECT_EQ(report.handoff[state::handoff_byte::kDispatch - 1], common::kDispatchStop);
@@ -166,6 +204,16 @@ TEST_F(ExactReplay, AHeadlessSittingPlaysAgainToTheSameScreen) {
   ASSERT_NE(recording.find(" =0x"), std::string::npos) << recording;
   const RunReport report = Replay(recording);
   EXPECT_EQ(report.status, RunStatus::kCompleted) << err << window_screen;
+}
+
+// The replay has no voice: it is told at which passes the window's spoke.
+TEST_F(ExactReplay, ASittingReadAloudPlaysAgainWithTheVoiceAsTheProgramHeardIt) {
+  Record(false, true);
+  ASSERT_NE(recording.find("\nvoice on\n"), std::string::npos) << recording;
+  ASSERT_NE(recording.find("\nvoice off\n"), std::string::npos) << recording;
+  const RunReport report = Replay(recording, '2');
+  EXPECT_EQ(report.status, RunStatus::kCompleted) << err << recording;
+  EXPECT_EQ(report.handoff[state::handoff_byte::kDispatch - 1], common::kDispatchStop);
 }
 
 TEST_F(ExactReplay, AClosedWindowClosesTheReplayAtTheSamePass) {

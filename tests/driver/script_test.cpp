@@ -232,6 +232,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "line 2: '0' is not a pass, a count of 1 or more"},
         PlacedLines{"exact 10:00:00.000000 1990-01-01\npass 1\ncheck 12ab\n",
                     "line 3: '12ab' is not a checksum of 16 hexadecimal digits"},
+        PlacedLines{"voice on\n",
+                    "line 1: this step belongs to a recording played pass by pass, which starts "
+                    "with exact"},
+        PlacedLines{"exact 10:00:00.000000 1990-01-01\nvoice loud\n",
+                    "line 2: 'loud' is not on or off"},
         PlacedLines{"exact 10:00:00.000000 1990-02-30\n",
                     "line 1: '1990-02-30' is not a day from 1980-01-01 to 2099-12-31 "
                     "(YYYY-MM-DD)"}));
