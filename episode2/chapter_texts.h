@@ -55,7 +55,8 @@ inline constexpr std::array<std::array<std::string_view, 4>, 3> kJournalVariants
 
 // What the map, put together, shows, for a child who hears it.
 inline constexpr std::string_view kMapSolvedAsRead =
-    "The map is whole again, as the captain drew it.";
+    "The map is whole again, as the captain drew it: the island with its Beacon, Hill, Town "
+    "and Lake, two Coves, a Whirlpool, and the year 1767.";
 
 // The close of the shard puzzle.
 inline constexpr std::string_view kCongratulations = "CONGRATULATIONS!";

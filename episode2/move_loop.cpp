@@ -26,6 +26,9 @@ void LetterFromThePast::SetUpBoardScreen(const PuzzlePhase& phase) {
   // The tune fills the music queue: the empty screen waits while it does.
   QueueTune(tunes::kBoardSetUp);
   DrawBoardScreen(graphics, phase.board);
+  // The board's letters and numbers are drawn, not printed: said here.
+  machine_.Describe("The board: columns A to " + std::string(1, 'A' + kBoardColumns - 1) +
+                    ", rows 1 to " + std::to_string(kBoardRows) + ".");
 }
 
 void LetterFromThePast::MarkAndShuffle() {

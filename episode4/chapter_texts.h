@@ -75,6 +75,16 @@ inline constexpr std::string_view kWrongIsland = "This is the wrong island!";
 inline constexpr std::string_view kWrongIslandCost = "and it's cost you f200";
 inline constexpr std::string_view kPressReturnToContinue = "Press <RETURN> to continue >";
 
+// What the helicopter's pictures show, for a child who hears them: the
+// islands' numbers, and the close-up's number and its compass.
+inline constexpr std::string_view kIslandsAsSeen =
+    "Four islands below the helicopter, numbered 1 to 4, north at the top.";
+inline constexpr std::string_view kCloseUpIsland = "Island ";
+inline constexpr std::string_view kCloseUpNorth = " close up, north ";
+// Where the compass's N stands as the island is turned 0 to 3 quarter turns.
+inline constexpr std::array<std::string_view, 4> kNorthSide = {"at the top", "to the left",
+                                                               "at the bottom", "to the right"};
+
 // The close.
 inline constexpr std::string_view kFoundTheIsland = "You've found the island!";
 inline constexpr std::string_view kStageCost = "This stage has cost you f";

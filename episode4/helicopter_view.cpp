@@ -68,6 +68,7 @@ void IslandSearch::DrawHelicopterScreen() {
   DrawCompass(graphics, rotation_);
   machine_.Play("mf");
   for (std::size_t slot = 0; slot < candidates_.size(); ++slot) GenerateCandidate(slot);
+  machine_.Describe(texts::kIslandsAsSeen);
   Keep(common::ScreenStoreAction::kSaveToA);
 }
 
@@ -152,6 +153,9 @@ void IslandSearch::DrawCloseUp() {
   if (scale_ > kLargestScale) scale_ = kLargestScale;
 
   DrawCloseUpIsland(graphics, island, chosen_slot_, rotation_, scale_);
+  machine_.Describe(std::string(texts::kCloseUpIsland) + std::to_string(chosen_slot_ + 1) +
+                    std::string(texts::kCloseUpNorth) +
+                    std::string(texts::kNorthSide[static_cast<std::size_t>(rotation_)]) + ".");
   Keep(common::ScreenStoreAction::kSaveToA);
 }
 

@@ -67,6 +67,7 @@ void IslandSearch::Opening() {
   PlayTune(tunes::kVoyageTheme);
   PlayTune(tunes::kBeforeTheChart);
   DrawSearchChart(machine_.graphics(), text_);
+  machine_.Describe(ChartAsRead());
   Keep(common::ScreenStoreAction::kSaveToB);
   ForegroundMusic();
 

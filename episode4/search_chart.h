@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "machine/graphics.h"
@@ -58,6 +59,10 @@ struct ChartLabel {
   platform::Point at;
   std::string_view text;
 };
+// The names of the chart's places; the scale they are drawn at (2 small,
+// 4 large).
+inline constexpr int kSmallLabels = 2;
+inline constexpr int kLargeLabels = 4;
 inline constexpr ChartLabel kKingston{{115, 60}, "Kingston"};
 inline constexpr std::array<ChartLabel, 3> kOceans = {{
     {{24, 120}, "Pacific"},
@@ -88,6 +93,14 @@ inline constexpr int kFirstRowLabelRow = 5;
 // Switches to the graphics mode and draws the chart; the chart's viewport
 // stays set.
 void DrawSearchChart(platform::Graphics& graphics, platform::TextOutput& text);
+
+// The square whose column letter and row number are printed nearest a
+// point of the chart (viewport), "E3".
+std::string NearestSquare(platform::Point at);
+
+// What the chart's drawn words show, for a child who hears them: each
+// place's name with the square it stands by, and the scale.
+std::string ChartAsRead();
 
 // The chart's viewport, black inside and framed in white.
 void OpenChartViewport(platform::Graphics& graphics);

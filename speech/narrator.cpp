@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "machine/screen_text.h"
+#include "speech/grid_labels.h"
 #include "speech/row_changes.h"
 #include "speech/spoken_text.h"
 
@@ -90,6 +91,7 @@ void Narrator::KeyWanted(const ScreenRows& rows, int typing_row) {
     seen.shown = std::move(shown);
     seen.pieces = std::move(pieces);
   }
+  NameGridLabels(lines);
   for (Line& line : lines) Queue(std::move(line));
   key_since_look_ = false;
   Pump();
@@ -125,6 +127,42 @@ std::string Narrator::WhatChanged(RowSeen& seen, std::string_view shown,
     for (std::string& piece : fresh) piece = WithoutListNumber(piece);
   }
   return SaidAloud(fresh);
+}
+
+// The letters along a grid's top name its columns, the lone numbers down its
+// side (three rows or more, one label a row) its rows: one line for both
+// when they come together, not a label at a time.
+void Narrator::NameGridLabels(std::vector<Line>& lines) {
+  constexpr std::size_t kFewestRows = 3;
+  std::vector<Line> named;
+  bool columns_named_last = false;
+  for (std::size_t first = 0; first < lines.size();) {
+    std::size_t end = first + 1;
+    while (end < lines.size() && LoneLabel(lines[end - 1].text) &&
+           CountsOn(lines[end - 1].text, lines[end].text)) {
+      ++end;
+    }
+    if (end - first >= kFewestRows) {
+      const std::string rows = "rows " + lines[first].text + " to " + lines[end - 1].text;
+      if (columns_named_last) {
+        named.back().text += ", " + rows;
+      } else {
+        named.push_back(lines[first]);
+        named.back().text = "R" + rows.substr(1);
+      }
+      named.back().last_row = lines[end - 1].last_row;
+      named.back().whole = false;
+      columns_named_last = false;
+      first = end;
+      continue;
+    }
+    const std::optional<LabelRun> columns = CountedAlong(lines[first].text);
+    if (columns) lines[first].text = "Columns " + columns->first + " to " + columns->last;
+    columns_named_last = columns.has_value();
+    named.push_back(std::move(lines[first]));
+    ++first;
+  }
+  lines = std::move(named);
 }
 
 void Narrator::Queue(Line line) {

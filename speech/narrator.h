@@ -19,9 +19,10 @@ namespace korindel::platform {
 // not again; and what shows again when a window closes was heard already.
 // A row that changes by itself (a moving menu line) is said once per change,
 // as the place it names without its number, and a newer version of it
-// replaces one still waiting to be said. A key stops the voice at once. The
-// narrator only looks: it changes nothing the program sees and never makes
-// the program wait.
+// replaces one still waiting to be said. A grid's labels counted out
+// cell by cell are said by their ends ("Columns A to J, rows 1 to 9"). A key stops the voice at
+// once. The narrator only looks: it changes nothing the program sees and never makes the program
+// wait.
 class Narrator {
  public:
   // The screen as code page 437 text, one string a row from the top.
@@ -84,6 +85,7 @@ class Narrator {
   std::string WhatChanged(RowSeen& seen, std::string_view shown,
                           const std::vector<std::string>& pieces, bool typing_row) const;
   void Queue(Line line);
+  static void NameGridLabels(std::vector<Line>& lines);
 
   SpeechEngine& engine_;
   bool on_;

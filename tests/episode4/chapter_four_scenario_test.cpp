@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "episode4/chapter_four.h"
 #include "state/disk.h"
@@ -131,6 +133,7 @@ class ChapterFourScenario : public ::testing::Test {
   testing::ScenarioResult Play(std::string_view script, bool champion = false,
                                state::Disk* disk = nullptr) {
     driver::RunSettings settings;
+    settings.speech = speech;
     settings.data_directory = directory.path();
     settings.output_directory = directory.path();
     settings.start_dispatch_code = '4';
@@ -153,7 +156,33 @@ class ChapterFourScenario : public ::testing::Test {
 
   testing::TemporaryDirectory directory;
   state::HandoffBlock::Bytes handoff{};
+  // Where the screens read aloud go, when they are.
+  std::function<void(std::string_view)> speech;
 };
+
+TEST_F(ChapterFourScenario, TheCloseUpSaysWhichIslandItIsAndWhereItsNorthHasTurned) {
+  std::vector<std::string> said;
+  speech = [&](std::string_view line) { said.emplace_back(line.substr(0, line.size() - 1)); };
+  // Turned a quarter left three times, back right once, then enlarged.
+  const std::string script = std::string(kFlyToTheChart) + SearchIslandSquare("F3") +
+                             "type \"2\"\nkey Enter\nwait \"Hit <SPACEBAR>\"\nlisten\n" +
+                             "key Left\nlisten\nkey Left\nlisten\nkey Left\nlisten\n" +
+                             "key Right\nlisten\nkey Down\nlisten\nkey Esc\n";
+  Play(script);
+  std::vector<std::string> close_ups;
+  std::copy_if(said.begin(), said.end(), std::back_inserter(close_ups),
+               [](const std::string& line) { return line.starts_with("Island "); });
+  // Where the compass's N is drawn as the island turns: above, to the
+  // right, below, to the left of the compass's middle.
+  EXPECT_EQ(close_ups, (std::vector<std::string>{
+                           "Island 2 close up, north at the top.",
+                           "Island 2 close up, north to the right.",
+                           "Island 2 close up, north at the bottom.",
+                           "Island 2 close up, north to the left.",
+                           "Island 2 close up, north at the bottom.",
+                           "Island 2 close up, north at the bottom.",
+                       }));
+}
 
 TEST_F(ChapterFourScenario, TheJournalIslandFoundFacingNorthEndsTheChapterWithItsScore) {
   // 3 wrong squares (600), the helicopter (300), 14 new screens (280),

@@ -157,6 +157,42 @@ TEST_F(WholeGameHeard, EveryScreenIsSaidWholeWithItsNumbersAsAGrownUpReadsThem) 
         << "the journal's line " << line;
   }
 
+  // What is drawn as pictures, said where it is drawn, as a reader of each
+  // picture finds it: each of these is heard in one line of its chapter.
+  const struct {
+    int chapter;
+    const char* what;
+    std::vector<std::string_view> parts;
+  } drawn[] = {
+      {2, "the board's letters and numbers", {"columns A to G, rows 1 to 6"}},
+      {2,
+       "the names on the captain's map",
+       {"The map is whole again", "Beacon", "Hill", "Town", "Lake", "Coves", "Whirlpool",
+        "seventeen sixty-seven"}},
+      {4, "the chart's grid", {"Columns A to J, rows 1 to 9"}},
+      {4,
+       "the chart's places by the squares they stand at",
+       {"Kingston near E3", "Cayenne near H5", "Atlantic Ocean near E1", "Pacific Ocean near A7",
+        "0 to 1000"}},
+      {4, "the islands' numbers", {"numbered 1 to 4"}},
+      {4, "the close-up's number and its compass", {"Island 4", "north at the top"}},
+  };
+  for (const auto& picture : drawn) {
+    const auto& heard = said[static_cast<std::size_t>(picture.chapter)];
+    EXPECT_TRUE(std::any_of(heard.begin(), heard.end(),
+                            [&](const std::string& line) {
+                              return std::all_of(
+                                  picture.parts.begin(), picture.parts.end(),
+                                  [&](std::string_view part) { return Has(line, part); });
+                            }))
+        << "chapter " << picture.chapter << ": " << picture.what;
+  }
+  // The chart's grid is never said a label at a time.
+  for (std::size_t at = 0; at + 1 < said[4].size(); ++at) {
+    EXPECT_FALSE(said[4][at] == "1" && said[4][at + 1] == "2") << "the chart's rows one by one";
+    EXPECT_FALSE(Has(said[4][at], "A, B, C")) << "the chart's columns one by one";
+  }
+
   // London's menu: every place that showed was said in full before the
   // next one showed, so that the places heard follow the menu's order one
   // by one; a visit starts the menu again at a place of its own.

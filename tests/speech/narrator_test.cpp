@@ -166,6 +166,51 @@ TEST(Narrator, WhatAPictureShowsIsSaidAfterTheScreen) {
   EXPECT_EQ(Said(voice).size(), 2U) << "off, nothing is said";
 }
 
+// A chart's grid, as chapter four prints it: letters along the top, the
+// row numbers down the side on every other row, the question below.
+Narrator::ScreenRows Chart(std::string_view top, std::vector<std::string> side) {
+  std::vector<std::string> rows = {"", std::string(top), "", ""};
+  for (const std::string& label : side) rows.insert(rows.end(), {"    " + label, ""});
+  rows.resize(22);
+  rows.push_back("        Where would you like to");
+  return Screen(rows);
+}
+
+TEST(Narrator, AGridsLabelsAreSaidByTheirEndsNotOneByOne) {
+  const std::string_view top = "      A  B  C  D  E  F  G  H  I  J";
+  const std::vector<std::string> one_to_nine = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+  const struct {
+    const char* what;
+    Narrator::ScreenRows screen;
+    std::vector<std::string> said;
+  } cases[] = {
+      {"letters along the top and numbers down the side",
+       Chart(top, one_to_nine),
+       {"Columns A to J, rows 1 to 9", "Where would you like to"}},
+      {"the numbers alone", Chart("", one_to_nine), {"Rows 1 to 9", "Where would you like to"}},
+      {"the letters alone", Chart(top, {}), {"Columns A to J", "Where would you like to"}},
+      {"three rows count as a grid's side",
+       Chart("", {"7", "8", "9"}),
+       {"Rows 7 to 9", "Where would you like to"}},
+      {"two numbers are no grid", Chart("", {"1", "2"}), {"1", "2", "Where would you like to"}},
+      {"numbers out of order are no grid",
+       Chart("", {"1", "3", "5"}),
+       {"1", "3", "5", "Where would you like to"}},
+      {"letters out of order are no grid",
+       Chart("   C  H  A  P", {}),
+       {"C, H, A, P", "Where would you like to"}},
+      {"a key's letter and its meaning are no grid",
+       Chart("  C Carry on  A Abandon", {}),
+       {"C, Carry on, A, Abandon", "Where would you like to"}},
+  };
+  for (const auto& each : cases) {
+    FakeVoice voice;
+    Narrator narrator(voice, true);
+    narrator.KeyWanted(each.screen);
+    EXPECT_EQ(Said(voice), each.said) << each.what;
+  }
+}
+
 TEST(Narrator, AKeyStopsTheVoiceAndForgetsWhatWasStillToSay) {
   FakeVoice voice;
   voice.takes_time = true;
