@@ -134,6 +134,35 @@ std::string NotesAfter(const Reading& reading, const PlayerFileSnapshot& snapsho
   return notes;
 }
 
+// Whose a chapter left in the middle is, in the table's words.
+std::string WhoseChapter(const LeftChapterFound& found, const Reading& reading) {
+  if (found.player == "champion") return "the Champion";
+  for (const PlayerFacts& facts : reading.players) {
+    if (std::to_string(facts.record) == found.player) {
+      return facts.name + " (record " + found.player + ")";
+    }
+  }
+  return "record " + found.player;
+}
+
+std::string LeftChaptersText(const std::vector<LeftChapterFound>& left, const Reading& reading) {
+  std::string text;
+  for (const LeftChapterFound& found : left) {
+    const std::string whose = WhoseChapter(found, reading);
+    if (found.chapter) {
+      text += "Chapter " + std::to_string(*found.chapter) + " of " + whose +
+              (found.begun_on.empty() ? "" : ", begun on " + found.begun_on + ",") +
+              " was left in the middle: at the next sign-in the game offers to carry on from "
+              "there.\n";
+    } else {
+      text += "A chapter of " + whose +
+              " was left in the middle, but the game cannot carry it on (" + found.why_not +
+              "): it starts that chapter from its beginning.\n";
+    }
+  }
+  return text;
+}
+
 std::string JsonString(const std::string& text) {
   std::string out = "\"";
   for (const char c : text) {
@@ -169,6 +198,14 @@ std::string JsonPlayer(const PlayerFacts& facts) {
          (facts.final_score ? Hundredths(*facts.final_score) : "null") + "}";
 }
 
+std::string JsonLeftChapter(const LeftChapterFound& found) {
+  return "{\"player\": " + JsonString(found.player) +
+         ", \"chapter\": " + JsonNumberOrNull(found.chapter) +
+         ", \"begun_on\": " + (found.begun_on.empty() ? "null" : JsonString(found.begun_on)) +
+         ", \"can_carry_on\": " + (found.chapter ? "true" : "false") +
+         ", \"why_not\": " + (found.why_not.empty() ? "null" : JsonString(found.why_not)) + "}";
+}
+
 // What the game told of lately, from the data folder's log; "" when nothing.
 std::string ProblemsText(const std::vector<std::string>& lines) {
   if (lines.empty()) return {};
@@ -198,7 +235,8 @@ PlayersCommandOrError ParsePlayersCommand(const std::vector<std::string_view>& a
   return {command, {}};
 }
 
-std::string PlayersTable(const PlayerFileSnapshot& snapshot, const fs::path& file) {
+std::string PlayersTable(const PlayerFileSnapshot& snapshot, const fs::path& file,
+                         const std::vector<LeftChapterFound>& left) {
   const Reading reading = ReadingOf(snapshot);
   const std::size_t count = reading.players.size();
   std::string text = std::to_string(count) + (count == 1 ? " player" : " players") + " in " +
@@ -225,11 +263,12 @@ std::string PlayersTable(const PlayerFileSnapshot& snapshot, const fs::path& fil
   text +=
       TableText(rows, {true, false, true, false, true, false, true, true, true, true, true, true});
   text += kPlayersColumns;
-  const std::string notes = NotesAfter(reading, snapshot);
+  const std::string notes = NotesAfter(reading, snapshot) + LeftChaptersText(left, reading);
   return notes.empty() ? text : text + "\n" + notes;
 }
 
-std::string PlayersJson(const PlayerFileSnapshot& snapshot, const fs::path& file) {
+std::string PlayersJson(const PlayerFileSnapshot& snapshot, const fs::path& file,
+                        const std::vector<LeftChapterFound>& left) {
   const Reading reading = ReadingOf(snapshot);
   std::string json = "{\"file\": " + JsonString(file.string()) + ", \"players\": [";
   for (std::size_t i = 0; i < reading.players.size(); ++i) {
@@ -239,6 +278,10 @@ std::string PlayersJson(const PlayerFileSnapshot& snapshot, const fs::path& file
   json += ", \"records_without_a_player\": [";
   for (std::size_t i = 0; i < reading.other_records.size(); ++i) {
     json += (i == 0 ? "" : ", ") + std::to_string(reading.other_records[i]);
+  }
+  json += "], \"left_in_the_middle\": [";
+  for (std::size_t i = 0; i < left.size(); ++i) {
+    json += (i == 0 ? "" : ", ") + JsonLeftChapter(left[i]);
   }
   json += "], \"stray_bytes\": " + std::to_string(snapshot.stray_bytes) + "}\n";
   return json;
@@ -269,6 +312,7 @@ int RunPlayersCommand(const std::vector<std::string_view>& args, const Environme
   const fs::path file = *directory / state::PlayerFile::kFileName;
   const PlayerFileSnapshot snapshot = state::ReadPlayerFileSnapshot(file);
   const std::string problems = ProblemsText(ReadProblemLog(*directory));
+  const std::vector<LeftChapterFound> left = FindLeftChapters(*directory);
   using Kind = PlayerFileSnapshot::Kind;
   switch (snapshot.kind) {
     case Kind::kMissing:
@@ -286,7 +330,7 @@ int RunPlayersCommand(const std::vector<std::string_view>& args, const Environme
     case Kind::kEmpty:
       if (!parsed.command->json) {
         output.out("The player file " + file.string() + " is empty: nobody has signed in yet.\n" +
-                   problems);
+                   LeftChaptersText(left, Reading{}) + problems);
         return kPlayersShown;
       }
       break;
@@ -294,11 +338,11 @@ int RunPlayersCommand(const std::vector<std::string_view>& args, const Environme
       break;
   }
   if (parsed.command->json) {
-    output.out(PlayersJson(snapshot, file));
+    output.out(PlayersJson(snapshot, file, left));
     // The log stays out of the JSON a spreadsheet reads; a person still sees it.
     if (!problems.empty()) output.err(problems);
   } else {
-    output.out(PlayersTable(snapshot, file) + problems);
+    output.out(PlayersTable(snapshot, file, left) + problems);
   }
   return kPlayersShown;
 }

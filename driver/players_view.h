@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "driver/data_directory.h"
+#include "driver/left_chapters_found.h"
 #include "driver/script_runner.h"
 #include "state/player_file_snapshot.h"
 
@@ -52,13 +53,16 @@ inline constexpr int kPlayersBadCommand = 2;
 // Reads the arguments after the program's name, "--players" among them.
 PlayersCommandOrError ParsePlayersCommand(const std::vector<std::string_view>& args);
 
-// Every player of the file as a table, a row a record, for a parent to read.
+// Every player of the file as a table, a row a record, for a parent to
+// read, and under it each chapter left in the middle.
 std::string PlayersTable(const state::PlayerFileSnapshot& snapshot,
-                         const std::filesystem::path& file);
+                         const std::filesystem::path& file,
+                         const std::vector<LeftChapterFound>& left = {});
 
 // The same as one JSON object: {"file": ..., "players": [...], ...}.
 std::string PlayersJson(const state::PlayerFileSnapshot& snapshot,
-                        const std::filesystem::path& file);
+                        const std::filesystem::path& file,
+                        const std::vector<LeftChapterFound>& left = {});
 
 // The whole command: finds the file, reads it, prints it, gives the exit code.
 int RunPlayersCommand(const std::vector<std::string_view>& args, const Environment& environment,

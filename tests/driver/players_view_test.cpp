@@ -9,6 +9,7 @@
 #include <fstream>
 #include <set>
 
+#include "driver/left_chapter.h"
 #include "state/player_record.h"
 #include "tests/support/temporary_directory.h"
 
@@ -190,19 +191,20 @@ TEST_F(PlayersView, GivesTheSamePlayersAsJson) {
   scratch.Write("korindel.dat", BytesOf({TomInLondon(), FinishedAnn()}));
   const Command shown = Run({"--json"});
   EXPECT_EQ(shown.code, kPlayersShown);
-  EXPECT_EQ(shown.out,
-            "{\"file\": \"" + File().string() +
-                "\", \"players\": [\n"
-                "  {\"record\": 1, \"name\": \"TOM\", \"age\": 7, \"boy_or_girl\": \"boy\", "
-                "\"level\": 2, \"chapters_done\": 2, \"finished\": false, \"chapter_one_done\": "
-                "true, \"chapter_two_score\": 88, \"chapter_three_score\": null, "
-                "\"chapter_four_score\": null, \"capital\": 11000, \"final_score_percent\": "
-                "null},\n"
-                "  {\"record\": 2, \"name\": \"Ann\", \"age\": 10, \"boy_or_girl\": \"girl\", "
-                "\"level\": 1, \"chapters_done\": 4, \"finished\": true, \"chapter_one_done\": "
-                "true, \"chapter_two_score\": 70, \"chapter_three_score\": 80, "
-                "\"chapter_four_score\": 95, \"capital\": 6150, \"final_score_percent\": 82.05}\n"
-                "], \"records_without_a_player\": [], \"stray_bytes\": 0}\n");
+  EXPECT_EQ(
+      shown.out,
+      "{\"file\": \"" + File().string() +
+          "\", \"players\": [\n"
+          "  {\"record\": 1, \"name\": \"TOM\", \"age\": 7, \"boy_or_girl\": \"boy\", "
+          "\"level\": 2, \"chapters_done\": 2, \"finished\": false, \"chapter_one_done\": "
+          "true, \"chapter_two_score\": 88, \"chapter_three_score\": null, "
+          "\"chapter_four_score\": null, \"capital\": 11000, \"final_score_percent\": "
+          "null},\n"
+          "  {\"record\": 2, \"name\": \"Ann\", \"age\": 10, \"boy_or_girl\": \"girl\", "
+          "\"level\": 1, \"chapters_done\": 4, \"finished\": true, \"chapter_one_done\": "
+          "true, \"chapter_two_score\": 70, \"chapter_three_score\": 80, "
+          "\"chapter_four_score\": 95, \"capital\": 6150, \"final_score_percent\": 82.05}\n"
+          "], \"records_without_a_player\": [], \"left_in_the_middle\": [], \"stray_bytes\": 0}\n");
 }
 
 TEST_F(PlayersView, EscapesANameThatWouldBreakTheJson) {
@@ -334,6 +336,59 @@ TEST_F(PlayersView, LooksInThePlayersOwnDataDirectoryByDefault) {
   };
   EXPECT_EQ(RunPlayersCommand({"--players"}, environment, output), kPlayersShown);
   EXPECT_THAT(command.out, HasSubstr(" 1  Lucy   10  girl "));
+}
+
+}  // namespace
+}  // namespace korindel::driver
+
+namespace korindel::driver {
+namespace {
+
+// The text a sitting leaves of a chapter in the middle.
+std::string LeftText(int chapter, const std::string& player) {
+  LeftChapter left;
+  left.chapter = chapter;
+  left.player = player;
+  return LeftChapterHead(left) + "exact 16:40:02.500000 2027-01-02\nkey Enter\nthen +1000\n";
+}
+
+TEST_F(PlayersView, SaysWhichChapterWasLeftInTheMiddle) {
+  scratch.Write("korindel.dat",
+                BytesOf({TomInLondon(), PlayerRecord::Fresh("Lucy", 1, 10, 'F'), FinishedAnn()}));
+  scratch.Write("left-chapter-1.txt", LeftText(3, "1"));
+  scratch.Write("left-chapter-champion.txt", LeftText(4, "champion"));
+  scratch.Write("left-chapter-2.txt", "# a note of a parent's\n");
+  scratch.Write("left-chapter-3.txt", LeftText(2, "1"));
+  fs::create_symlink(File(), scratch.path() / "left-chapter-4.txt");
+  const auto before = Contents();
+  const Command shown = Run();
+  EXPECT_EQ(shown.code, kPlayersShown);
+  EXPECT_THAT(shown.out,
+              HasSubstr("\nChapter 3 of TOM (record 1), begun on 2027-01-02, was left in the "
+                        "middle: at the next sign-in the game offers to carry on from there.\n"
+                        "A chapter of Lucy (record 2) was left in the middle, but the game cannot "
+                        "carry it on (line 1: not a chapter left in the middle): it starts that "
+                        "chapter from its beginning.\n"
+                        "A chapter of Ann (record 3) was left in the middle, but the game cannot "
+                        "carry it on (it is the chapter of another player (1)): it starts that "
+                        "chapter from its beginning.\n"
+                        "Chapter 4 of the Champion, begun on 2027-01-02, was left in the middle: "
+                        "at the next sign-in the game offers to carry on from there.\n"));
+  EXPECT_THAT(shown.out, Not(HasSubstr("record 4")));
+  const Command json = Run({"--json"});
+  EXPECT_THAT(json.out,
+              HasSubstr("\"left_in_the_middle\": [{\"player\": \"1\", \"chapter\": 3, "
+                        "\"begun_on\": \"2027-01-02\", \"can_carry_on\": true, \"why_not\": null}, "
+                        "{\"player\": \"2\", \"chapter\": null, \"begun_on\": null, "
+                        "\"can_carry_on\": false, \"why_not\": \"line 1: not a chapter left in the "
+                        "middle\"}, "));
+  EXPECT_EQ(Contents(), before) << "the view only reads";
+}
+
+TEST_F(PlayersView, SaysNothingOfChaptersWhenNoneWasLeft) {
+  scratch.Write("korindel.dat", BytesOf({TomInLondon()}));
+  EXPECT_THAT(Run().out, Not(HasSubstr("left in the middle")));
+  EXPECT_THAT(Run({"--json"}).out, HasSubstr("\"left_in_the_middle\": []"));
 }
 
 }  // namespace
