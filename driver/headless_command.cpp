@@ -45,6 +45,10 @@ HeadlessOptionsOrError ParseHeadlessOptions(const std::vector<std::string_view>&
       read_aloud = true;
       continue;
     }
+    if (arg == "--no-carry-on") {
+      options.carry_on = false;
+      continue;
+    }
     if (arg != "--script" && arg != "--dir" && arg != "--out" && arg != "--clock" &&
         arg != "--date" && arg != "--start" && arg != "--speech-log") {
       return Error("unknown argument '" + std::string(arg) + "'");

@@ -13,7 +13,7 @@ namespace korindel::driver {
 
 // korindel-play --headless --script FILE [--dir DIR] [--out DIR]
 //               [--clock HH:MM:SS] [--date YYYY-MM-DD] [--start N] [--champion]
-//               [--read-aloud --speech-log FILE]
+//               [--read-aloud --speech-log FILE] [--no-carry-on]
 struct HeadlessOptions {
   std::filesystem::path script_file;
   std::filesystem::path speech_log;  // where what would be said aloud goes, when reading aloud
@@ -21,6 +21,9 @@ struct HeadlessOptions {
   // A folder given with --dir is set up as a window sets its folder up, help
   // files and all; the current folder is only locked, never filled with help.
   bool data_directory_named = false;
+  // A chapter is recorded as it is played, and one left in the middle is
+  // offered to carry on from, as in the window; --no-carry-on turns it off.
+  bool carry_on = true;
 };
 
 struct HeadlessOptionsOrError {
@@ -31,7 +34,7 @@ struct HeadlessOptionsOrError {
 inline constexpr std::string_view kHeadlessUsage =
     "usage: korindel-play --headless --script FILE [--dir DIR] [--out DIR] "
     "[--clock HH:MM:SS] [--date YYYY-MM-DD] [--start N] [--champion] "
-    "[--read-aloud --speech-log FILE]\n";
+    "[--read-aloud --speech-log FILE] [--no-carry-on]\n";
 
 // A script longer than this is not one a person or a recorded sitting wrote.
 inline constexpr std::size_t kMostScriptBytes = 4 << 20;

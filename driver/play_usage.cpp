@@ -15,7 +15,7 @@ std::string PlayUsage() {
          "       korindel-play --players [--json] [--dir DIR]\n"
          "       korindel-play --headless --script FILE [--dir DIR] [--out DIR]\n"
          "       [--clock HH:MM:SS] [--date YYYY-MM-DD] [--start N] [--champion]\n"
-         "       [--read-aloud --speech-log FILE]\n"
+         "       [--read-aloud --speech-log FILE] [--no-carry-on]\n"
          "       korindel-play --version | --help | -h\n"
          "\n"
          "Playing in a window:\n" +
@@ -35,6 +35,7 @@ std::string PlayUsage() {
          "  --start N      start with the program of dispatch code N, 0 to 9 (0)\n"
          "  --champion     start in Champion mode: byte 9 of the hand-off block is 1\n"
          "  --speech-log FILE  with --read-aloud: write what would be said aloud in FILE\n"
+         "  --no-carry-on  as in a window: no chapter is kept or carried on\n"
          "\n"
          "  --version      print the version and stop\n"
          "  --help, -h     print this and stop\n"

@@ -169,8 +169,12 @@ int main() {
   }
   driver::PrepareHandoffForPlay(handoff);
   // Each player's chapter left in the middle, as the page put it here,
-  // kept in the browser's storage as the player file is.
-  driver::PageLeftChapters left_chapters(driver::PageLeftChapters::Load(kDataDirectory), KeepFile);
+  // kept in the browser's storage as the player file is; none at all when
+  // the page's address turns carrying on off.
+  std::optional<driver::PageLeftChapters> left_chapters;
+  if (korindel_carry_on() != 0) {
+    left_chapters.emplace(driver::PageLeftChapters::Load(kDataDirectory), KeepFile);
+  }
   common::ProgramContext context{machine, handoff, kDataDirectory, &disk};
   driver::RunPrograms(driver::GamePrograms(), context);
   TheGame() = {};

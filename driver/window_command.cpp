@@ -32,6 +32,8 @@ WindowCommandOrError ParseWindowCommand(const std::vector<std::string_view>& arg
       command.window.read_aloud = true;
     } else if (arg == "--timing") {
       command.timing = true;
+    } else if (arg == "--no-carry-on") {
+      command.carry_on = false;
     } else if (arg == "--help" || arg == "-h") {
       command.show_help = true;
     } else if (arg == "--version") {

@@ -42,6 +42,9 @@ int korindel_speaking();
 // 1 when the last sitting did not end by the game's own exit: its tab
 // or the browser was closed, or the page left, in the middle of it.
 int korindel_last_sitting_left();
+// 1 unless the page's address turns carrying a chapter on off (?carry-on=no):
+// then no chapter is recorded and none left in the middle is offered.
+int korindel_carry_on();
 // The game has ended: byte 16 said stop.
 void korindel_game_ended();
 }

@@ -42,6 +42,9 @@ mergeInto(LibraryManager.library, {
   korindel_last_sitting_left: function () {
     return window.korindelPage.lastSittingLeft() ? 1 : 0;
   },
+  korindel_carry_on: function () {
+    return window.korindelPage.carryOn() ? 1 : 0;
+  },
   korindel_game_ended: function () {
     window.korindelPage.gameEnded();
   },

@@ -33,12 +33,13 @@ TEST(HeadlessOptions, DefaultsToTheLauncherAtNoonInTheCurrentDirectory) {
   EXPECT_EQ(options.settings.start_date, (platform::CalendarDate{1, 1, 1990}));
   EXPECT_EQ(options.settings.start_dispatch_code, '0');
   EXPECT_FALSE(options.settings.champion);
+  EXPECT_TRUE(options.carry_on);
 }
 
 TEST(HeadlessOptions, ReadsEveryOptionInAnyOrder) {
-  const auto parsed =
-      ParseHeadlessOptions({"--champion", "--out", "o", "--script", "s", "--clock", "23:59:58",
-                            "--dir", "d", "--start", "3", "--date", "1991-03-07", "--headless"});
+  const auto parsed = ParseHeadlessOptions({"--champion", "--out", "o", "--script", "s", "--clock",
+                                            "23:59:58", "--dir", "d", "--start", "3", "--date",
+                                            "1991-03-07", "--headless", "--no-carry-on"});
   ASSERT_TRUE(parsed.options.has_value()) << parsed.error;
   const RunSettings& settings = parsed.options->settings;
   EXPECT_EQ(settings.data_directory, "d");
@@ -48,6 +49,7 @@ TEST(HeadlessOptions, ReadsEveryOptionInAnyOrder) {
   EXPECT_EQ(settings.start_date, (platform::CalendarDate{7, 3, 1991}));
   EXPECT_EQ(settings.start_dispatch_code, '3');
   EXPECT_TRUE(settings.champion);
+  EXPECT_FALSE(parsed.options->carry_on);
 }
 
 struct BadArguments {

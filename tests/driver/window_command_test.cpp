@@ -20,12 +20,13 @@ TEST(WindowCommand, DefaultsToA43WindowWithSoundInThePlayersDirectory) {
   EXPECT_FALSE(command.window.read_aloud) << "reading aloud is for a parent to turn on";
   EXPECT_EQ(command.window.speech_rate_wpm, 150);
   EXPECT_FALSE(command.show_help || command.show_version || command.timing);
+  EXPECT_TRUE(command.carry_on) << "a chapter left in the middle is carried on unless turned off";
 }
 
 TEST(WindowCommand, ReadsEveryOptionInAnyOrder) {
-  const auto parsed = ParseWindowCommand({"--mute", "--volume", "0", "--dir", "/tmp/k", "--scale",
-                                          "3", "--mono", "--fullscreen", "--timing", "--version",
-                                          "--help", "--read-aloud", "--speech-rate", "100"});
+  const auto parsed = ParseWindowCommand(
+      {"--mute", "--volume", "0", "--dir", "/tmp/k", "--scale", "3", "--mono", "--fullscreen",
+       "--timing", "--version", "--help", "--read-aloud", "--speech-rate", "100", "--no-carry-on"});
   ASSERT_TRUE(parsed.command.has_value()) << parsed.error;
   const WindowCommand& command = *parsed.command;
   EXPECT_EQ(command.data_directory, std::filesystem::path("/tmp/k"));
@@ -37,6 +38,7 @@ TEST(WindowCommand, ReadsEveryOptionInAnyOrder) {
   EXPECT_TRUE(command.window.read_aloud);
   EXPECT_EQ(command.window.speech_rate_wpm, 100);
   EXPECT_TRUE(command.show_help && command.show_version && command.timing);
+  EXPECT_FALSE(command.carry_on);
 }
 
 struct BadWindowArguments {
@@ -69,13 +71,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadWindowArguments{{"--mono", "--volume"}, "--volume needs a value"},
         BadWindowArguments{{"--speech-rate", "79"},
                            "--speech-rate wants 80 to 300 words a minute, not '79'"},
-        BadWindowArguments{{"--speech-rate"}, "--speech-rate needs a value"}));
+        BadWindowArguments{{"--speech-rate"}, "--speech-rate needs a value"},
+        BadWindowArguments{{"--no-carry-on", "no"}, "unknown argument 'no'"},
+        BadWindowArguments{{"--carry-on"}, "unknown argument '--carry-on'"}));
 
 TEST(WindowCommand, TheUsageNamesEveryOption) {
   const std::string usage = WindowUsage("episode2");
   EXPECT_EQ(usage.rfind("usage: episode2 ", 0), 0u);
-  for (const char* option : {"--dir", "--fullscreen", "--scale", "--mono", "--mute", "--volume",
-                             "--read-aloud", "--speech-rate", "--timing", "--version", "--help"}) {
+  for (const char* option :
+       {"--dir", "--fullscreen", "--scale", "--mono", "--mute", "--volume", "--read-aloud",
+        "--speech-rate", "--timing", "--no-carry-on", "--version", "--help"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

@@ -11,6 +11,8 @@
   const kStore = 'files';
   const kSittingLock = 'korindel-sitting';
   const startedMs = performance.now();
+  // A parent turns carrying a chapter on off with ?carry-on=no in the address.
+  const carryOn = new URLSearchParams(window.location.search).get('carry-on') !== 'no';
 
   const $ = (id) => document.getElementById(id);
   const canvas = $('screen');
@@ -685,7 +687,7 @@
   window.korindelPage = {
     showPicture, showCursor, queueSound, soundQueuedSeconds, waitForKeyOr, keepFile,
     say: sayAloud, stopSpeaking, speaking,
-    lastSittingLeft: () => lastSittingLeft, gameEnded,
+    lastSittingLeft: () => lastSittingLeft, gameEnded, carryOn: () => carryOn,
   };
   // What tests and the benchmark read of the page.
   window.korindel = {
@@ -693,6 +695,7 @@
     screenText: () => (gameRunning ? textAt(Module._korindel_screen_text()) : ''),
     timings: () => JSON.parse(gameRunning ? textAt(Module._korindel_timings()) : '{}'),
     keptLength: (name) => (keptInPage[name] ? keptInPage[name].length : -1),
+    carryOn,
     startedMs,
   };
 

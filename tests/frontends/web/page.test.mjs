@@ -189,6 +189,29 @@ describe('the page', () => {
       }
     });
 
+  test('a chapter left in the middle reaches the game from the browser\'s storage, and ?carry-on=no turns carrying on off',
+    async () => {
+      const left = '# a chapter left in the middle\nleft-chapter 3 player 1\n';
+      const page = await browser.newPage();
+      try {
+        await openOnceFree(page, site.url);
+        assert.equal(await page.evaluate(() => window.korindel.carryOn), true);
+        assert.equal(await page.evaluate((text) => window.korindelPage.keepFile(
+          'left-chapter-1.txt', new TextEncoder().encode(text)), left), 0);
+        await openOnceFree(page, site.url + '?carry-on=no');
+        assert.equal(await page.evaluate(() => window.korindel.carryOn), false);
+        assert.equal(await page.evaluate(() => new TextDecoder().decode(
+          FS.readFile('/korindel/left-chapter-1.txt'))), left);
+        await waitForScreen(page, 'Please type in your Name');
+        // Kept as none at all: gone from the storage.
+        assert.equal(await page.evaluate(() => window.korindelPage.keepFile(
+          'left-chapter-1.txt', new Uint8Array(0))), 0);
+        assert.equal(await keptFile(page, 'left-chapter-1.txt'), null);
+      } finally {
+        await page.close();
+      }
+    });
+
   test('a second tab says the game is open and loses no player', async () => {
     const first = await openGame(browser, site.url);
     assert.equal(first.running, true);
