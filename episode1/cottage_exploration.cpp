@@ -105,6 +105,7 @@ void CottageGame::EnterCottage() {
   state_.figure_x = kFrontDoor.x;
   state_.figure_y = kFrontDoor.y;
   ShowFigure(Footprint::kLeftB);
+  machine_.Describe(kCottageAsSeen);
 }
 
 WayOut CottageGame::Explore() {

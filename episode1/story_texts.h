@@ -26,6 +26,9 @@ inline constexpr std::string_view kUpstairsTitle = "Birds-eye view of upstairs";
 inline constexpr std::string_view kLocationHeading = "Location";
 inline constexpr std::string_view kObjectHeading = "Object";
 inline constexpr std::string_view kCommands = "E=Examine  O=Open  T=Take";
+// What the plan of the burning cottage shows, for a child who hears it.
+inline constexpr std::string_view kCottageAsSeen =
+    "You are the footprints by the front door. Beware the flames!";
 
 // The dying uncle.
 inline constexpr std::string_view kUncleLying = "Uncle Pettigrew is lying";

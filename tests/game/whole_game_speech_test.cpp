@@ -164,6 +164,7 @@ TEST_F(WholeGameHeard, EveryScreenIsSaidWholeWithItsNumbersAsAGrownUpReadsThem) 
     const char* what;
     std::vector<std::string_view> parts;
   } drawn[] = {
+      {1, "the plan of the burning cottage", {"footprints by the front door", "flames"}},
       {2, "the board's letters and numbers", {"columns A to G, rows 1 to 6"}},
       {2,
        "the names on the captain's map",
