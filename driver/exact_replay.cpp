@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <type_traits>
 
 #include "driver/run_programs.h"
@@ -115,7 +116,11 @@ void ReplayHost::KeysWanted(platform::Machine& machine) {
 
 bool ReplayHost::closing() const {
   const RecordedSitting::Pass* plan = PlanOf(pass_);
-  return plan != nullptr && plan->close;
+  return !standing_in_ && plan != nullptr && plan->close;
+}
+
+void ReplayHost::GiveFirstKeys(platform::Machine& machine) {
+  if (pass_ == 0) PushKeys(machine, std::numeric_limits<int>::max());
 }
 
 void ReplayHost::PassBegun(platform::Machine& machine, std::uint64_t pass) {

@@ -65,7 +65,17 @@ class ReplayHost : public platform::Host, public platform::PassObserver {
   void KeysWanted(platform::Machine& machine) override;
   bool closing() const override;
   std::optional<bool> narrating() const override { return narrating_; }
+  bool given_all() const override { return standing_in_ && pass_ >= sitting_.last_pass; }
   bool shows_pictures() const override { return false; }
+  // Nothing of a replay is heard: it shows no picture either.
+  bool voice_heard() const override { return false; }
+
+  // Plays the first part of a sitting for the loop's own host, which
+  // carries on from where the recording ends: a recorded close is not
+  // acted on.
+  void StandIn() { standing_in_ = true; }
+  // Gives the keys that were in the buffer when the recording began.
+  void GiveFirstKeys(platform::Machine& machine);
 
   void PassBegun(platform::Machine& machine, std::uint64_t pass) override;
 
@@ -92,6 +102,7 @@ class ReplayHost : public platform::Host, public platform::PassObserver {
   std::size_t keys_given_ = 0;  // of this pass
   bool closed_ = false;
   bool narrating_ = false;  // no voice step: never
+  bool standing_in_ = false;
   Stop stop_ = Stop::kNone;
   std::string failure_;
 };

@@ -147,7 +147,7 @@ LeftChapterOrWhy ParseLeftChapter(std::string_view text) {
         return wrong("not the screen's memory");
       }
     } else {
-      if (!line.starts_with("exact ")) return wrong("the recording does not start here");
+      // The recording, whose own lines say whether it is whole.
       left.recording = std::string(text.substr(at));
       return {std::move(left), {}};
     }

@@ -3,9 +3,18 @@
 #include "machine/stop_running.h"
 
 namespace korindel::driver {
+namespace {
+
+bool IsChapter(int dispatch_code) {
+  return dispatch_code >= common::DispatchCodeOfChapter(1) &&
+         dispatch_code <= common::DispatchCodeOfChapter(4);
+}
+
+}  // namespace
 
 ChainOutcome RunPrograms(const ProgramRegistry& registry, common::ProgramContext& context,
-                         const std::function<void(int dispatch_code)>& program_starting) {
+                         const std::function<void(int dispatch_code)>& program_starting,
+                         ChapterKeeper* keeper) {
   ChainOutcome outcome;
   for (;;) {
     const int code = context.handoff.Read(state::handoff_byte::kDispatch);
@@ -22,7 +31,11 @@ ChainOutcome RunPrograms(const ProgramRegistry& registry, common::ProgramContext
     ++outcome.programs_started;
     try {
       if (program_starting) program_starting(code);
-      program->Run(context);
+      if (keeper != nullptr && IsChapter(code)) {
+        keeper->Run(code, registry, context);
+      } else {
+        program->Run(context);
+      }
     } catch (const platform::StopRunning&) {
       outcome.last_dispatch_code = context.handoff.Read(state::handoff_byte::kDispatch);
       outcome.end = ChainEnd::kStopped;

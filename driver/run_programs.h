@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "common/program.h"
+#include "driver/chapter_keeper.h"
 #include "driver/program_registry.h"
 
 namespace korindel::driver {
@@ -22,8 +23,11 @@ struct ChainOutcome {
 // Runs the program that byte 16 names, then the next, in the same machine
 // (so the screen carries over) until byte 16 is '9' or names no program.
 // program_starting, when given, hears each dispatch code before its program runs.
+// A keeper, when given, keeps each chapter as it is played, to carry on
+// from where it was left.
 ChainOutcome RunPrograms(const ProgramRegistry& registry, common::ProgramContext& context,
-                         const std::function<void(int dispatch_code)>& program_starting = {});
+                         const std::function<void(int dispatch_code)>& program_starting = {},
+                         ChapterKeeper* keeper = nullptr);
 
 // The window was closed (or a script's "close" came) in the middle of a
 // program: the game is abandoned where it stands, byte 16 '9' as the

@@ -77,10 +77,15 @@ RunReport RunScript(const ProgramRegistry& registry, const std::vector<ScriptSte
   common::ProgramContext context{machine, handoff, settings.data_directory,
                                  settings.disk ? settings.disk : &*own_disk, teller.AsFunction()};
 
+  std::optional<ChapterKeeper> keeper;
+  if (settings.left_chapters) keeper.emplace(front_end, *settings.left_chapters);
+
   RunReport report;
   ChainOutcome chain;
   try {
-    chain = RunPrograms(registry, context, [&](int) { director.ProgramStarting(machine); });
+    chain = RunPrograms(
+        registry, context, [&](int) { director.ProgramStarting(machine); },
+        keeper ? &*keeper : nullptr);
   } catch (const std::exception& error) {
     director.Fail(std::string("the program stopped with an error: ") + error.what());
   }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "driver/left_chapter_store.h"
 #include "driver/program_registry.h"
 #include "driver/script.h"
 #include "machine/clock.h"
@@ -32,6 +33,9 @@ struct RunSettings {
   // The voice takes as long over a line as the window's would, and a
   // script's listen step waits for it.
   std::function<void(std::string_view)> speech;
+  // Where each chapter is kept as it is played, to carry on from where it
+  // was left; none: chapters are not kept.
+  LeftChapterStore* left_chapters = nullptr;
 };
 
 // Where a run's messages go: out for what the script asks to print, err

@@ -44,6 +44,10 @@ class SittingRecorder final : public platform::PassObserver {
   void Key(platform::KeyPress key);
   // A seed of chance a program drew, now.
   void Seed(std::uint64_t seed);
+  // The screen's checksum as a pass begins, after the clock's steps so far.
+  void CheckNow(const platform::Machine& machine) { Check(machine); }
+  // The clock's steps so far, written (a recording that stops between passes).
+  void WriteSteps() { NamePass(); }
   // The programs ended (not closed): the screen they left.
   void Finish(const platform::Machine& machine);
 

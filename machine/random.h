@@ -21,6 +21,7 @@ class Random {
   void Seed(std::uint64_t drawn) { engine_.seed(seed_hook_ ? seed_hook_(drawn) : drawn); }
   double Next() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
   void set_seed_hook(SeedHook hook) { seed_hook_ = std::move(hook); }
+  const SeedHook& seed_hook() const { return seed_hook_; }
 
  private:
   std::mt19937_64 engine_;

@@ -65,6 +65,8 @@ class Host {
   virtual bool wakes_every_tick() const { return false; }
   // The player closed the window or the page: the run stops at this pass.
   virtual bool closing() const { return false; }
+  // A host standing in for the loop's own has given every pass it had.
+  virtual bool given_all() const { return false; }
 
   // The picture. A host without one composes none.
   virtual bool shows_pictures() const { return true; }

@@ -9,24 +9,48 @@
 namespace korindel::platform {
 
 HostLoop::HostLoop(Host& host)
-    : host_(host),
+    : own_host_(host),
+      host_(&host),
+      shifted_(host.time_of_day()),
       picture_(host.monochrome(), host.blinks_cursor_itself()),
       sound_feed_(SoundOut::kSampleRate_hz) {
-  clock_.Hold(host_.time_of_day());
-  machine_clock_ = host_.time_moves_by_itself() ? &clock_ : &host_.time_of_day();
+  ReadClockOf(host);
+}
+
+void HostLoop::ReadClockOf(Host& host) {
+  host_ = &host;
+  const Clock& source =
+      &host == &own_host_ ? static_cast<const Clock&>(shifted_) : host.time_of_day();
+  clock_.Hold(source);
+  machine_clock_ = host.time_moves_by_itself() ? &clock_ : &source;
+}
+
+void HostLoop::StandIn(Host& stand_in) {
+  typematic_.ReleaseAll();
+  typed_since_ms_.reset();
+  ReadClockOf(stand_in);
+}
+
+void HostLoop::HandBack() {
+  // The programs' clock carries on from the stand-in's last reading: no
+  // timer of theirs sees the time the stand-in did not take.
+  const double last_s = machine_clock_->Now();
+  shifted_.ShiftBy(last_s - own_host_.time_of_day().Now());
+  ReadClockOf(own_host_);
+  RedrawAll();
 }
 
 void HostLoop::Idle(Machine& machine) {
-  Pass(machine, Wake::kAtTicks, host_.longest_sleep_ms());
+  Pass(machine, Wake::kAtTicks, host_->longest_sleep_ms());
 }
 
 void HostLoop::WaitForKey(Machine& machine) {
-  Pass(machine, Wake::kKeyAlone, host_.longest_sleep_ms());
+  Pass(machine, Wake::kKeyAlone, host_->longest_sleep_ms());
 }
 
 void HostLoop::IdleUntil(Machine& machine, float due_s) {
   const std::optional<double> until_s = SecondsUntilReading(machine_clock_->Now(), due_s);
-  if (!until_s || host_.wakes_every_tick()) return Idle(machine);
+  if (!until_s || host_->wakes_every_tick()) return Idle(machine);
   Pass(machine, Wake::kKeyAlone, *until_s * 1000.0 + 1.0);
 }
 
@@ -44,23 +68,24 @@ void HostLoop::KeyQueueEmpty(Machine& machine) {
   // read as the key is wanted.
   if (Narrator* reading = Reading()) reading->KeyWanted(machine.video());
   if (++empty_polls_ >= kPollsPerPass) Idle(machine);
-  KeysMayCome(machine, [&] { host_.KeysWanted(machine); });
+  KeysMayCome(machine, [&] { host_->KeysWanted(machine); });
 }
 
 void HostLoop::Pass(Machine& machine, Wake wake, double longest_ms) {
+  if (host_ != &own_host_ && host_->given_all()) HandBack();
   empty_polls_ = 0;
   Refresh(machine);
   const int sleep_ms = SleepMs(machine, wake, longest_ms);
   sleeping_ = true;
-  KeysMayCome(machine, [&] { host_.Sleep(machine, sleep_ms); });
+  KeysMayCome(machine, [&] { host_->Sleep(machine, sleep_ms); });
   sleeping_ = false;
-  clock_.Hold(host_.time_of_day());
+  clock_.Hold(host_ == &own_host_ ? static_cast<const Clock&>(shifted_) : host_->time_of_day());
   HoldNarrating();
   ++passes_;
   if (observer_ != nullptr) observer_->PassBegun(machine, passes_);
-  KeysMayCome(machine, [&] { host_.TakeEvents(*this, machine); });
-  for (const KeyPress key : typematic_.Due(host_.Now_ms())) Type(machine, key);
-  if (host_.closing()) {
+  KeysMayCome(machine, [&] { host_->TakeEvents(*this, machine); });
+  for (const KeyPress key : typematic_.Due(host_->Now_ms())) Type(machine, key);
+  if (host_->closing()) {
     if (observer_ != nullptr) observer_->Closing(passes_);
     throw StopRunning{};
   }
@@ -69,18 +94,18 @@ void HostLoop::Pass(Machine& machine, Wake wake, double longest_ms) {
 
 int HostLoop::SleepMs(const Machine& machine, Wake wake, double longest_ms) const {
   const double clock_s = machine_clock_->Now();
-  const double now_ms = host_.Now_ms();
-  double sleep_ms = std::min(longest_ms, host_.longest_sleep_ms());
+  const double now_ms = host_->Now_ms();
+  double sleep_ms = std::min(longest_ms, host_->longest_sleep_ms());
   if (wake == Wake::kAtTicks) {
     sleep_ms = std::min(sleep_ms, SecondsToNextTick(clock_s) * 1000.0 + 1.0);
   }
-  if (host_.shows_pictures()) {
+  if (host_->shows_pictures()) {
     sleep_ms = std::min(sleep_ms, picture_.NextTurn_ms(machine, now_ms) - now_ms + 1.0);
   }
   if (const auto repeat_ms = typematic_.next_due_ms()) {
     sleep_ms = std::min(sleep_ms, *repeat_ms - now_ms);
   }
-  if (const SoundOut* out = host_.sound(); out != nullptr && out->available()) {
+  if (const SoundOut* out = host_->sound(); out != nullptr && out->available()) {
     if (const auto feed_s = sound_feed_.NextPump_s(machine.speaker(), clock_s, out->muted())) {
       sleep_ms = std::min(sleep_ms, *feed_s * 1000.0);
     }
@@ -102,7 +127,7 @@ void HostLoop::Refresh(Machine& machine) {
 }
 
 void HostLoop::FeedSound(const Machine& machine) {
-  SoundOut* out = host_.sound();
+  SoundOut* out = host_->sound();
   if (out == nullptr || !out->available()) return;
   const SoundFeed::Step step = sound_feed_.Pump(machine.speaker(), machine_clock_->Now(),
                                                 out->queued_s(), out->amplitude(), out->muted());
@@ -115,20 +140,20 @@ void HostLoop::FeedSound(const Machine& machine) {
 }
 
 void HostLoop::ShowPicture(Machine& machine, bool force) {
-  if (!host_.shows_pictures()) return;
-  if (host_.blinks_cursor_itself()) {
+  if (!host_->shows_pictures()) return;
+  if (host_->blinks_cursor_itself()) {
     const CursorMark mark =
-        CursorMarkOf(machine.video(), machine.video().graphics() ? 320 : 640, host_.monochrome());
+        CursorMarkOf(machine.video(), machine.video().graphics() ? 320 : 640, host_->monochrome());
     if (mark != cursor_) {
       cursor_ = mark;
-      host_.ShowCursor(mark);
+      host_->ShowCursor(mark);
     }
   }
-  const PictureWatch::Update update = picture_.Look(machine, host_.Now_ms(), force || redraw_all_);
+  const PictureWatch::Update update = picture_.Look(machine, host_->Now_ms(), force || redraw_all_);
   if (update.picture == nullptr) return;
   redraw_all_ = false;
-  host_.Show(*update.picture, update.changed);
-  const double shown_ms = host_.Now_ms();
+  host_->Show(*update.picture, update.changed);
+  const double shown_ms = host_->Now_ms();
   if (timings_.first_picture_ms < 0) timings_.first_picture_ms = shown_ms;
   if (typed_since_ms_ && update.new_screen) {
     const double latency_ms = shown_ms - *typed_since_ms_;
@@ -144,7 +169,7 @@ void HostLoop::Describe(std::string_view words) {
 }
 
 void HostLoop::HoldNarrating() {
-  if (const std::optional<bool> told = host_.narrating()) {
+  if (const std::optional<bool> told = host_->narrating()) {
     narrating_ = *told;
     return;
   }
@@ -153,12 +178,12 @@ void HostLoop::HoldNarrating() {
 }
 
 Narrator* HostLoop::Reading() const {
-  if (narrator_ == nullptr || !narrator_->on() || !host_.voice_heard()) return nullptr;
+  if (narrator_ == nullptr || !narrator_->on() || !host_->voice_heard()) return nullptr;
   return narrator_;
 }
 
 void HostLoop::Type(Machine& machine, KeyPress key) {
-  if (machine.keys().Push(key) && !typed_since_ms_) typed_since_ms_ = host_.Now_ms();
+  if (machine.keys().Push(key) && !typed_since_ms_) typed_since_ms_ = host_->Now_ms();
 }
 
 template <typename Call>

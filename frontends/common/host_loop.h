@@ -58,7 +58,7 @@ class HostLoop : public FrontEnd {
   void IdleUntil(Machine& machine, float due_s) override;
   int PollPause(Machine& machine, int most_polls) override;
   void KeyQueueEmpty(Machine& machine) override;
-  bool monochrome_display() const override { return host_.monochrome(); }
+  bool monochrome_display() const override { return own_host_.monochrome(); }
   // Held for the pass as the clock's reading is: the voice ends when it
   // will, but the program sees it end at a pass, as a recording can say.
   bool Narrating() const override { return narrating_; }
@@ -95,6 +95,16 @@ class HostLoop : public FrontEnd {
   bool sleeping() const { return sleeping_; }
   // Not owned; nothing to stop looking on.
   void set_pass_observer(PassObserver* observer) { observer_ = observer; }
+  PassObserver* pass_observer() const { return observer_; }
+
+  // Another host gives the passes until it has given all it had (a replay
+  // of the first part of a sitting, run without picture or sound); then
+  // the loop's own host takes over, its clock moved to carry on from the
+  // stand-in's last reading.
+  void StandIn(Host& stand_in);
+  bool standing_in() const { return host_ != &own_host_; }
+  // The own host takes over now (a stand-in that cannot go on).
+  void HandBack();
 
  private:
   enum class Wake { kAtTicks, kKeyAlone };
@@ -109,7 +119,23 @@ class HostLoop : public FrontEnd {
   template <typename Call>
   void KeysMayCome(Machine& machine, Call call);
 
-  Host& host_;
+  // The host's time of day, moved by what a stand-in's passes took.
+  class ShiftedClock final : public Clock {
+   public:
+    explicit ShiftedClock(const Clock& source) : source_(source) {}
+    double Now() const override { return TimeOfDay(source_.Now() + shift_s_); }
+    CalendarDate Today() const override { return source_.Today(); }
+    void ShiftBy(double shift_s) { shift_s_ = shift_s; }
+
+   private:
+    const Clock& source_;
+    double shift_s_ = 0.0;
+  };
+  void ReadClockOf(Host& host);
+
+  Host& own_host_;
+  Host* host_;  // the own host, or one standing in for it
+  ShiftedClock shifted_;
   HeldClock clock_;
   const Clock* machine_clock_;  // the held reading, or a virtual host's own clock
   PictureWatch picture_;

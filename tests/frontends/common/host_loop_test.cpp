@@ -281,3 +281,65 @@ TEST(HostLoop, HeadlessAPollPauseStandsForTheTicksPolls) {
 
 }  // namespace
 }  // namespace korindel::platform
+
+namespace korindel::platform {
+namespace {
+
+// A host that stands in for a few passes at readings of its own, as the
+// replay of a chapter's first part does, and shows no picture.
+class StandInHost final : public Host {
+ public:
+  explicit StandInHost(std::vector<double> readings_s) : readings_s_(std::move(readings_s)) {
+    clock_.Set(readings_s_.front());
+  }
+  double Now_ms() const override { return 0.0; }
+  const Clock& time_of_day() const override { return clock_; }
+  bool time_moves_by_itself() const override { return false; }
+  void Sleep(Machine& /*machine*/, int /*ms*/) override { clock_.Set(readings_s_[++given_]); }
+  double longest_sleep_ms() const override { return 1000.0; }
+  void TakeEvents(HostLoop& /*loop*/, Machine& /*machine*/) override {}
+  bool given_all() const override { return given_ + 1 >= readings_s_.size(); }
+  bool shows_pictures() const override { return false; }
+
+ private:
+  std::vector<double> readings_s_;
+  std::size_t given_ = 0;
+  VirtualClock clock_;
+};
+
+// The programs' clock after a stand-in: it carries on from the stand-in's
+// last reading, not from the own host's time of day hours later, in a
+// window and headless alike; and the picture is shown whole again.
+TEST(StandIn, TheClockCarriesOnFromTheStandInsLastReading) {
+  SimulatedHost window(20 * 3600.0);
+  HeadlessFrontEnd headless(21 * 3600.0);
+  struct Case {
+    const char* name;
+    HostLoop& loop;
+  };
+  HostLoop window_loop(window);
+  for (const Case& c : {Case{"window", window_loop}, Case{"headless", headless}}) {
+    SCOPED_TRACE(c.name);
+    Machine machine(c.loop);
+    StandInHost stand_in({600.0, 600.5, 601.0});
+    c.loop.StandIn(stand_in);
+    EXPECT_TRUE(c.loop.standing_in());
+    std::vector<double> readings;
+    for (int pass = 0; pass < 6; ++pass) {
+      machine.Idle();
+      readings.push_back(machine.precise_time());
+    }
+    EXPECT_FALSE(c.loop.standing_in());
+    EXPECT_EQ(readings[0], 600.5);
+    EXPECT_EQ(readings[1], 601.0);
+    // Then the own host's passes, each a little later than the one before.
+    for (std::size_t i = 2; i < readings.size(); ++i) {
+      EXPECT_GT(readings[i], readings[i - 1]);
+      EXPECT_LT(readings[i], 602.0);
+    }
+  }
+  EXPECT_FALSE(window.shown.empty());
+}
+
+}  // namespace
+}  // namespace korindel::platform
