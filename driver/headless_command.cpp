@@ -5,6 +5,7 @@
 
 #include "driver/already_open_screen.h"
 #include "driver/data_directory.h"
+#include "driver/folder_left_chapters.h"
 #include "driver/whole_number.h"
 #include "state/data_folder_lock.h"
 #include "state/files/regular_file.h"
@@ -176,6 +177,12 @@ int RunHeadlessCommand(const std::vector<std::string_view>& args, const ProgramR
     settings.speech = [file = speech_log.get()](std::string_view line) {
       std::fwrite(line.data(), 1, line.size(), file);
     };
+  }
+  // Each chapter kept as it is played, in the data folder, as in the window.
+  std::optional<FolderLeftChapters> left_chapters;
+  if (options.carry_on) {
+    left_chapters.emplace(directory, settings.data_folder_fd);
+    settings.left_chapters = &*left_chapters;
   }
   const RunReport report = RunScript(registry, script.steps, settings, output);
   switch (report.status) {

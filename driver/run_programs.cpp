@@ -3,14 +3,10 @@
 #include "machine/stop_running.h"
 
 namespace korindel::driver {
-namespace {
-
 bool IsChapter(int dispatch_code) {
   return dispatch_code >= common::DispatchCodeOfChapter(1) &&
          dispatch_code <= common::DispatchCodeOfChapter(4);
 }
-
-}  // namespace
 
 ChainOutcome RunPrograms(const ProgramRegistry& registry, common::ProgramContext& context,
                          const std::function<void(int dispatch_code)>& program_starting,

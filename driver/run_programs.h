@@ -20,6 +20,9 @@ struct ChainOutcome {
   int last_dispatch_code = 0;  // byte 16 when the chain ended
 };
 
+// Chapters one to four: the programs a keeper keeps as they are played.
+bool IsChapter(int dispatch_code);
+
 // Runs the program that byte 16 names, then the next, in the same machine
 // (so the screen carries over) until byte 16 is '9' or names no program.
 // program_starting, when given, hears each dispatch code before its program runs.

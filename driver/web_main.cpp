@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/program.h"
+#include "driver/chapter_keeper.h"
 #include "driver/game_programs.h"
 #include "driver/kept_files.h"
 #include "driver/page_left_chapters.h"
@@ -172,11 +173,13 @@ int main() {
   // kept in the browser's storage as the player file is; none at all when
   // the page's address turns carrying on off.
   std::optional<driver::PageLeftChapters> left_chapters;
+  std::optional<driver::ChapterKeeper> keeper;
   if (korindel_carry_on() != 0) {
     left_chapters.emplace(driver::PageLeftChapters::Load(kDataDirectory), KeepFile);
+    keeper.emplace(front_end, *left_chapters);
   }
   common::ProgramContext context{machine, handoff, kDataDirectory, &disk};
-  driver::RunPrograms(driver::GamePrograms(), context);
+  driver::RunPrograms(driver::GamePrograms(), context, {}, keeper ? &*keeper : nullptr);
   TheGame() = {};
   korindel_game_ended();
   return 0;

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "driver/already_open_screen.h"
+#include "driver/chapter_keeper.h"
+#include "driver/folder_left_chapters.h"
 #include "driver/prepare_handoff.h"
 #include "driver/problem_log.h"
 #include "driver/run_programs.h"
@@ -73,7 +75,8 @@ std::optional<DataFolderSitting> ReadyDataFolder(const WindowCommand& command,
 
 // What a run does inside the window; true when the window was closed in
 // the middle of it.
-using InsideWindow = std::function<bool(common::ProgramContext&)>;
+// A keeper, when the chapters are kept as they are played.
+using InsideWindow = std::function<bool(common::ProgramContext&, ChapterKeeper* keeper)>;
 
 // Parses the command line, readies the data directory and the hand-off
 // file, opens the window and runs inside it.
@@ -138,7 +141,14 @@ int RunInWindow(const std::vector<std::string_view>& args, const WindowRunPlace&
     }
     prepare(handoff, made_new);
     common::ProgramContext context{machine, handoff, directory, &disk, teller.AsFunction()};
-    const bool closed = inside(context);
+    // A sitting recorded for a bug report is one sitting: nothing carried on into it.
+    std::optional<FolderLeftChapters> left_chapters;
+    std::optional<ChapterKeeper> keeper;
+    if (command.carry_on && !command.record) {
+      left_chapters.emplace(directory, folder_fd);
+      keeper.emplace(front_end, *left_chapters);
+    }
+    const bool closed = inside(context, keeper ? &*keeper : nullptr);
     // The close is in the recording already, at the pass that took it.
     if (recorder && !closed) recorder->Finish(machine);
     if (closed) AbandonGame(handoff);
@@ -172,8 +182,8 @@ int RunWindowGame(const std::vector<std::string_view>& args, const ProgramRegist
   return RunInWindow(
       args, place, output,
       [](state::HandoffFile& handoff, bool) { PrepareHandoffForPlay(handoff); },
-      [&](common::ProgramContext& context) {
-        return RunPrograms(registry, context).end == ChainEnd::kStopped;
+      [&](common::ProgramContext& context, ChapterKeeper* keeper) {
+        return RunPrograms(registry, context, {}, keeper).end == ChainEnd::kStopped;
       });
 }
 
@@ -184,7 +194,7 @@ int RunWindowProgram(const std::vector<std::string_view>& args, const ProgramReg
       [](state::HandoffFile& handoff, bool made_new) {
         if (made_new) PrepareHandoffForPlay(handoff);
       },
-      [&](common::ProgramContext& context) {
+      [&](common::ProgramContext& context, ChapterKeeper* keeper) {
         const auto program = registry.Make(dispatch_code);
         if (!program) return false;
         // The program itself stops without a word when the block names
@@ -196,7 +206,11 @@ int RunWindowProgram(const std::vector<std::string_view>& args, const ProgramReg
                      static_cast<char>(dispatch_code) + "'): this program does not run now\n");
         }
         try {
-          program->Run(context);
+          if (keeper != nullptr && IsChapter(dispatch_code) && named == dispatch_code) {
+            keeper->Run(dispatch_code, registry, context);
+          } else {
+            program->Run(context);
+          }
         } catch (const platform::StopRunning&) {
           return true;
         }
