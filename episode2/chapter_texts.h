@@ -53,6 +53,10 @@ inline constexpr std::array<std::array<std::string_view, 4>, 3> kJournalVariants
      "8OOyds, North-West. Evil"},
 }};
 
+// What the board holds as each puzzle begins, for a child who hears it.
+inline constexpr std::string_view kTornPageOnTheBoard = "The torn page, in pieces on the board";
+inline constexpr std::string_view kMapOnTheBoard = "The captain's map, in pieces on the board";
+
 // What the map, put together, shows, for a child who hears it.
 inline constexpr std::string_view kMapSolvedAsRead =
     "The map is whole again, as the captain drew it: the island with its Beacon, Hill, Town "

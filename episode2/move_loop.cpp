@@ -27,8 +27,11 @@ void LetterFromThePast::SetUpBoardScreen(const PuzzlePhase& phase) {
   QueueTune(tunes::kBoardSetUp);
   DrawBoardScreen(graphics, phase.board);
   // The board's letters and numbers are drawn, not printed: said here.
-  machine_.Describe("The board: columns A to " + std::string(1, 'A' + kBoardColumns - 1) +
-                    ", rows 1 to " + std::to_string(kBoardRows) + ".");
+  const std::string_view holds =
+      phase.number == kShardPhase.number ? texts::kTornPageOnTheBoard : texts::kMapOnTheBoard;
+  machine_.Describe(std::string(holds) + ": columns A to " +
+                    std::string(1, 'A' + kBoardColumns - 1) + ", rows 1 to " +
+                    std::to_string(kBoardRows) + ".");
 }
 
 void LetterFromThePast::MarkAndShuffle() {

@@ -165,7 +165,10 @@ TEST_F(WholeGameHeard, EveryScreenIsSaidWholeWithItsNumbersAsAGrownUpReadsThem) 
     std::vector<std::string_view> parts;
   } drawn[] = {
       {1, "the plan of the burning cottage", {"footprints by the front door", "flames"}},
-      {2, "the board's letters and numbers", {"columns A to G, rows 1 to 6"}},
+      {2,
+       "the journal's board and its letters and numbers",
+       {"torn page", "columns A to G, rows 1 to 6"}},
+      {2, "the map's board and its letters and numbers", {"map", "columns A to G, rows 1 to 6"}},
       {2,
        "the names on the captain's map",
        {"The map is whole again", "Beacon", "Hill", "Town", "Lake", "Coves", "Whirlpool",
