@@ -247,12 +247,18 @@ Reading Year(std::string_view text, std::size_t at) {
 }
 
 // "3OO", "1OOO": the game typed the letter O for a nought; said as the number.
+// A torn piece of the journal may cut its unit short, "53Oy": the number,
+// then the letters left of the unit.
 Reading LetterONumber(std::string_view text, std::size_t at) {
   const Digits digits = DigitsAt(text, at, true, false);
-  if (!digits.had_letter_o || digits.value.size() > 6 || !WordEnds(text, digits.end)) {
+  const bool cut_unit =
+      digits.end < text.size() && text[digits.end] >= 'a' && text[digits.end] <= 'z';
+  if (!digits.had_letter_o || digits.value.size() > 6 ||
+      (!WordEnds(text, digits.end) && !cut_unit)) {
     return std::nullopt;
   }
-  return Heard{digits.end - at, NumberInWords(static_cast<int>(ValueOf(digits.value)))};
+  return Heard{digits.end - at,
+               NumberInWords(static_cast<int>(ValueOf(digits.value))) + (cut_unit ? " " : "")};
 }
 
 struct Rule {

@@ -129,11 +129,13 @@ inline std::string ChapterTwoScript(const Journey& journey, const Block& block, 
   };
   const std::string to_journal = two::Consent();
   const std::vector<two::Move> journal = two::SolvingMoves(board_after(to_journal), 1);
-  const std::string to_map =
-      to_journal + two::Typed(journal) + Wait("CONGRATULATIONS!") + two::OnToTheMap();
+  // Each puzzle's first move once its prompt shows, as a child who looks
+  // (or listens) first.
+  const std::string to_map = to_journal + Wait("< To") + two::Typed(journal) +
+                             Wait("CONGRATULATIONS!") + two::OnToTheMap();
   const std::vector<two::Move> map = two::SolvingMoves(board_after(to_map), 2);
   if (moves_made != nullptr) *moves_made = static_cast<int>(journal.size() + map.size());
-  return to_map + two::Typed(map) + Wait("Total cost, so far") +
+  return to_map + Wait("< To") + two::Typed(map) + Wait("Total cost, so far") +
          Wait("Do you want to carry on? >") +
          (closing == Closing::kCarryOn ? TypedLine("y") + UntilTheNextProgram('3')
                                        : TypedLine("n"));

@@ -120,6 +120,8 @@ TEST_F(WholeGameHeard, EveryScreenIsSaidWholeWithItsNumbersAsAGrownUpReadsThem) 
       {"a pound sign", [](const std::string& line) { return Has(line, "£"); }},
       {"a prompt said again after a typed letter",
        [](const std::string& line) {
+         // "From, To" is the prompt itself, said as it shows.
+         if (line == "From, To") return false;
          return line == "To" || line.ends_with(", To") ||
                 (line.ends_with(" To") && line.size() <= 5);
        }},

@@ -109,6 +109,8 @@ TEST(ForTheEar, ReadsNumbersAndKeysAsAGrownUpDoes) {
        "The height of the column is two hundred and two feet,"},
       // The letter O for a nought, and O's that are letters.
       {"Shore 3OO", "Shore three hundred"},
+      {"53Oy, as", "five hundred and thirty y, as"},
+      {"s 3OOy", "s three hundred y"},
       {"O.K. 3 Lloyds", "OK 3 Lloyds"},
       {"KORINDEL.DAT", "KORINDEL.DAT"},
       // Keys.
