@@ -15,18 +15,7 @@
 namespace korindel::platform::sdl {
 namespace {
 
-void PushKeyEvent(Uint32 type, SDL_Keycode keycode, SDL_Scancode scancode, Uint16 modifiers = 0,
-                  Uint8 repeat = 0) {
-  SDL_Event event{};
-  event.type = type;
-  event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-  event.key.repeat = repeat;
-  event.key.keysym.sym = keycode;
-  event.key.keysym.scancode = scancode;
-  event.key.keysym.mod = modifiers;
-  SDL_PushEvent(&event);
-}
-
+using ::korindel::testing::PushKeyEvent;
 using ::korindel::testing::PushText;
 
 class WindowKeys : public ::testing::Test {
