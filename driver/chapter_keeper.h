@@ -6,10 +6,10 @@
 #include <string>
 
 #include "common/program.h"
-#include "driver/exact_replay.h"
 #include "driver/left_chapter.h"
 #include "driver/left_chapter_store.h"
 #include "driver/program_registry.h"
+#include "driver/replay_host.h"
 #include "driver/sitting_recorder.h"
 #include "frontends/common/host_loop.h"
 
