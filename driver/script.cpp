@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -71,11 +72,22 @@ std::string ToCodePage437(std::string_view utf8) {
 // keep the run going for ever.
 constexpr double kMostSeconds = 24 * 3600.0;
 
+// A number written in decimal ("2", "0.5", "1e3"), read the same in every
+// build: the page's library has no from_chars for doubles.
+std::optional<double> DecimalNumber(const std::string& text) {
+  if (text.empty() || text.find_first_not_of("0123456789.eE-") != std::string::npos) {
+    return std::nullopt;
+  }
+  char* stop = nullptr;
+  const double value = std::strtod(text.c_str(), &stop);
+  if (stop != text.c_str() + text.size()) return std::nullopt;
+  return value;
+}
+
 double Seconds(const Token& token) {
-  double value = 0.0;
-  const char* end = token.text.data() + token.text.size();
-  const auto [stop, error] = std::from_chars(token.text.data(), end, value);
-  if (token.quoted || error != std::errc() || stop != end || !std::isfinite(value) || value < 0) {
+  const std::optional<double> number = DecimalNumber(token.text);
+  const double value = number.value_or(0.0);
+  if (token.quoted || !number || !std::isfinite(value) || value < 0) {
     throw LineError{"'" + token.text + "' is not a number of seconds"};
   }
   if (value > kMostSeconds) {
