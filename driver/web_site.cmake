@@ -2,11 +2,14 @@
 # korindel.js and korindel.wasm, served as they are by any web host.
 set(KORINDEL_SITE_DIR ${CMAKE_BINARY_DIR}/site CACHE PATH "Where the web site is written")
 
-# Only what the page runs: the chain of programs, and the files kept in
-# the browser's storage.
+# Only what the page runs: the chain of programs, the files kept in the
+# browser's storage, and keeping a chapter to carry it on.
 add_library(korindel_web_chain STATIC run_programs.cpp program_registry.cpp prepare_handoff.cpp
                                       kept_files.cpp game_programs.cpp left_chapter.cpp
-                                      left_chapter_store.cpp page_left_chapters.cpp)
+                                      left_chapter_store.cpp page_left_chapters.cpp
+                                      chapter_keeper.cpp carry_on_question.cpp replay_host.cpp
+                                      sitting_recorder.cpp clock_steps.cpp script.cpp
+                                      screen_checksum.cpp)
 target_include_directories(korindel_web_chain PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(korindel_web_chain PUBLIC korindel_launcher korindel_episode1
                       korindel_episode2 korindel_episode3 korindel_episode4 korindel_ending korindel_common
