@@ -11,9 +11,8 @@
 #include "frontends/sdl/sdl_front_end.h"
 #include "machine/screen_image.h"
 #include "tests/frontends/sdl/display_pixels.h"
+#include "tests/frontends/sdl/one_program_window.h"
 #include "tests/frontends/sdl/sdl_events.h"
-#include "tests/frontends/sdl/test_window_place.h"
-#include "tests/support/temporary_directory.h"
 
 namespace korindel {
 namespace {
@@ -36,43 +35,34 @@ class BlinkingProgram final : public common::Program {
 };
 
 TEST(BlinkWindow, EveryTurnOfTheBlinkAndTheCursorLeavesTheWholeScreenAsItShouldLook) {
-  testing::TemporaryDirectory dir;
-  driver::ProgramRegistry registry;
-  registry.Add('0', [] { return std::make_unique<BlinkingProgram>(); });
   std::set<int> moments_seen;  // blink lit × 2 + cursor lit
   int captures = 0;
   int unlike_any_moment = 0;
   long unlike_the_display = 0;
-  driver::WindowRunPlace place = testing::TestWindowPlace("korindel-play");
-  place.window_opened = [&](platform::sdl::WindowFrontEnd& front_end) {
-    front_end.set_keys_wanted([&](platform::Machine& machine) {
-      if (captures == 40) return;
-      // The window wakes at each turn of the blink and the cursor: a capture a turn.
-      const platform::ScreenImage shown = front_end.CaptureWindow(machine);
-      ++captures;
-      int matched = -1;
-      for (int moment = 0; moment < 4 && matched < 0; ++moment) {
-        const platform::ScreenImage expected = platform::ComposePicture(
-            machine.video(), 1, 0,
-            {.blinking_lit = moment / 2 == 1, .cursor_lit = moment % 2 == 1, .monochrome = false});
-        if (expected.rgb == shown.rgb) matched = moment;
-      }
-      if (matched < 0) ++unlike_any_moment;
-      // The cells went to the display without waiting for its answer: all arrive.
-      unlike_the_display += testing::PixelsTheDisplayShowsOtherwise().value_or(-1);
-      moments_seen.insert(matched);
-      if (captures == 40) {
-        testing::PushQuit();
-      }
-    });
-  };
-  std::string err;
-  const driver::RunOutput output{[](std::string_view) {},
-                                 [&](std::string_view text) { err += text; }};
-  const std::string data = dir.path().string();
-  ASSERT_EQ(driver::RunWindowGame({"--dir", data, "--scale", "1"}, registry, place, output),
-            driver::kWindowExitDone)
-      << err;
+  ASSERT_NO_FATAL_FAILURE(testing::PlayOneProgramInAWindow(
+      [] { return std::make_unique<BlinkingProgram>(); }, {"--scale", "1"},
+      [&](platform::sdl::WindowFrontEnd& front_end, platform::Machine& machine) {
+        if (captures == 40) return;
+        // The window wakes at each turn of the blink and the cursor: a capture a turn.
+        const platform::ScreenImage shown = front_end.CaptureWindow(machine);
+        ++captures;
+        int matched = -1;
+        for (int moment = 0; moment < 4 && matched < 0; ++moment) {
+          const platform::ScreenImage expected =
+              platform::ComposePicture(machine.video(), 1, 0,
+                                       {.blinking_lit = moment / 2 == 1,
+                                        .cursor_lit = moment % 2 == 1,
+                                        .monochrome = false});
+          if (expected.rgb == shown.rgb) matched = moment;
+        }
+        if (matched < 0) ++unlike_any_moment;
+        // The cells went to the display without waiting for its answer: all arrive.
+        unlike_the_display += testing::PixelsTheDisplayShowsOtherwise().value_or(-1);
+        moments_seen.insert(matched);
+        if (captures == 40) {
+          testing::PushQuit();
+        }
+      }));
   EXPECT_EQ(captures, 40);
   EXPECT_EQ(unlike_any_moment, 0);
   EXPECT_EQ(unlike_the_display, 0);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,9 @@
 #include "frontends/sdl/sdl_front_end.h"
 #include "machine/screen_text.h"
 #include "tests/frontends/sdl/display_pixels.h"
+#include "tests/frontends/sdl/one_program_window.h"
 #include "tests/frontends/sdl/sdl_events.h"
-#include "tests/frontends/sdl/test_window_place.h"
 #include "tests/frontends/sdl/window_on_x.h"
-#include "tests/support/temporary_directory.h"
 
 namespace korindel {
 namespace {
@@ -44,24 +44,13 @@ class WaitingProgram final : public common::Program {
 };
 
 TEST(DesktopWindow, HasTheClassItsMenuEntryNames) {
-  testing::TemporaryDirectory dir;
-  driver::ProgramRegistry registry;
-  registry.Add('0', [] { return std::make_unique<WaitingProgram>(); });
   std::string window_class = "(no window)";
-  driver::WindowRunPlace place = testing::TestWindowPlace("korindel-play");
-  place.window_opened = [&](platform::sdl::WindowFrontEnd& front_end) {
-    front_end.set_keys_wanted([&](platform::Machine&) {
-      window_class = testing::WindowClassOnX();
-      testing::PushQuit();
-    });
-  };
-  std::string err;
-  const driver::RunOutput output{[](std::string_view) {},
-                                 [&](std::string_view text) { err += text; }};
-  const std::string data = dir.path().string();
-  ASSERT_EQ(driver::RunWindowGame({"--dir", data}, registry, place, output),
-            driver::kWindowExitDone)
-      << err;
+  ASSERT_NO_FATAL_FAILURE(testing::PlayOneProgramInAWindow(
+      [] { return std::make_unique<WaitingProgram>(); }, {},
+      [&](platform::sdl::WindowFrontEnd& /*front_end*/, platform::Machine& /*machine*/) {
+        window_class = testing::WindowClassOnX();
+        testing::PushQuit();
+      }));
   ASSERT_NE(DesktopEntryValue("StartupWMClass"), "");
   EXPECT_EQ(window_class, DesktopEntryValue("StartupWMClass"));
 }
@@ -69,38 +58,27 @@ TEST(DesktopWindow, HasTheClassItsMenuEntryNames) {
 // F12 turns the sound off and on; the title says while it is off, and
 // the game's own screen is not touched.
 TEST(DesktopWindow, SaysInItsTitleWhileTheSoundIsOff) {
-  testing::TemporaryDirectory dir;
-  driver::ProgramRegistry registry;
-  registry.Add('0', [] { return std::make_unique<WaitingProgram>(); });
   std::vector<std::string> titles;
   std::vector<std::string> screens;
   std::chrono::steady_clock::time_point pressed;
-  driver::WindowRunPlace place = testing::TestWindowPlace("korindel-play");
-  place.window_opened = [&](platform::sdl::WindowFrontEnd& front_end) {
-    front_end.set_keys_wanted([&](platform::Machine& machine) {
-      const std::string title = SDL_GetWindowTitle(testing::GameWindow());
-      // A generous cap on waiting for the key to be taken.
-      if (!titles.empty() && title == titles.back() &&
-          std::chrono::steady_clock::now() - pressed < std::chrono::seconds(20)) {
-        return;
-      }
-      titles.push_back(title);
-      screens.push_back(platform::ScreenAsUtf8(machine.video()));
-      if (titles.size() < 3) {
-        testing::PushKey(SDLK_F12, SDL_SCANCODE_F12);
-        pressed = std::chrono::steady_clock::now();
-      } else {
-        testing::PushQuit();
-      }
-    });
-  };
-  std::string err;
-  const driver::RunOutput output{[](std::string_view) {},
-                                 [&](std::string_view text) { err += text; }};
-  const std::string data = dir.path().string();
-  ASSERT_EQ(driver::RunWindowGame({"--dir", data, "--mute"}, registry, place, output),
-            driver::kWindowExitDone)
-      << err;
+  ASSERT_NO_FATAL_FAILURE(testing::PlayOneProgramInAWindow(
+      [] { return std::make_unique<WaitingProgram>(); }, {"--mute"},
+      [&](platform::sdl::WindowFrontEnd& /*front_end*/, platform::Machine& machine) {
+        const std::string title = SDL_GetWindowTitle(testing::GameWindow());
+        // A generous cap on waiting for the key to be taken.
+        if (!titles.empty() && title == titles.back() &&
+            std::chrono::steady_clock::now() - pressed < std::chrono::seconds(20)) {
+          return;
+        }
+        titles.push_back(title);
+        screens.push_back(platform::ScreenAsUtf8(machine.video()));
+        if (titles.size() < 3) {
+          testing::PushKey(SDLK_F12, SDL_SCANCODE_F12);
+          pressed = std::chrono::steady_clock::now();
+        } else {
+          testing::PushQuit();
+        }
+      }));
   EXPECT_EQ(titles, (std::vector<std::string>{"Korindel (sound off: F12)", "Korindel",
                                               "Korindel (sound off: F12)"}));
   ASSERT_EQ(screens.size(), 3u);
@@ -119,53 +97,57 @@ bool operator==(const SDL_Rect& a, const SDL_Rect& b) {
   return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
+// What the display shows once the window stands where it was asked to at
+// `asked`; nothing while it is still on its way. A generous cap on waiting
+// for the display, which settles in a few milliseconds: after it, the
+// window as it stands (its pixels looked at only where it was asked to be).
+std::optional<Settled> SettledAt(const SDL_Rect& wanted,
+                                 std::chrono::steady_clock::time_point asked,
+                                 platform::sdl::WindowFrontEnd& front_end,
+                                 platform::Machine& machine) {
+  const bool in_place = testing::WindowPlaceOnX() == wanted;
+  if (!in_place && std::chrono::steady_clock::now() - asked < std::chrono::seconds(20)) {
+    return std::nullopt;
+  }
+  Settled now;
+  now.place = testing::WindowPlaceOnX();
+  now.picture_width = front_end.CaptureWindow(machine).width;
+  if (now.place == wanted) {
+    now.pixels_not_shown = testing::PixelsTheDisplayShowsOtherwise().value_or(-1);
+  }
+  return now;
+}
+
 // Moved, then made larger by the player: each time the display shows the
 // whole picture again, laid out for the window's new size.
 TEST(DesktopWindow, MovedOrResizedShowsTheWholePictureAgain) {
-  testing::TemporaryDirectory dir;
-  driver::ProgramRegistry registry;
-  registry.Add('0', [] { return std::make_unique<WaitingProgram>(); });
   SDL_Rect first{};
   std::vector<SDL_Rect> wanted;
   std::vector<Settled> settled;
   std::chrono::steady_clock::time_point asked;
-  driver::WindowRunPlace place = testing::TestWindowPlace("korindel-play");
-  place.window_opened = [&](platform::sdl::WindowFrontEnd& front_end) {
-    front_end.set_keys_wanted([&](platform::Machine& machine) {
-      SDL_Window* window = testing::GameWindow();
-      if (first.w == 0) {
-        first = testing::WindowPlaceOnX();
-        wanted = {{first.x + 37, first.y + 23, first.w, first.h},
-                  {first.x + 37, first.y + 23, 800, 600}};
-        SDL_SetWindowPosition(window, wanted[0].x, wanted[0].y);
-        asked = std::chrono::steady_clock::now();
-        return;
-      }
-      // A generous cap on waiting for the display, which settles in a few milliseconds.
-      if (!(testing::WindowPlaceOnX() == wanted[settled.size()]) &&
-          std::chrono::steady_clock::now() - asked < std::chrono::seconds(20)) {
-        return;
-      }
-      Settled now;
-      now.place = testing::WindowPlaceOnX();
-      now.picture_width = front_end.CaptureWindow(machine).width;
-      now.pixels_not_shown = testing::PixelsTheDisplayShowsOtherwise().value_or(-1);
-      settled.push_back(now);
-      if (settled.size() == 1) {
-        SDL_SetWindowSize(window, wanted[1].w, wanted[1].h);
-        asked = std::chrono::steady_clock::now();
-      } else {
-        testing::PushQuit();
-      }
-    });
-  };
-  std::string err;
-  const driver::RunOutput output{[](std::string_view) {},
-                                 [&](std::string_view text) { err += text; }};
-  const std::string data = dir.path().string();
-  ASSERT_EQ(driver::RunWindowGame({"--dir", data}, registry, place, output),
-            driver::kWindowExitDone)
-      << err;
+  ASSERT_NO_FATAL_FAILURE(testing::PlayOneProgramInAWindow(
+      [] { return std::make_unique<WaitingProgram>(); }, {},
+      [&](platform::sdl::WindowFrontEnd& front_end, platform::Machine& machine) {
+        SDL_Window* window = testing::GameWindow();
+        if (first.w == 0) {
+          first = testing::WindowPlaceOnX();
+          wanted = {{first.x + 37, first.y + 23, first.w, first.h},
+                    {first.x + 37, first.y + 23, 800, 600}};
+          SDL_SetWindowPosition(window, wanted[0].x, wanted[0].y);
+          asked = std::chrono::steady_clock::now();
+          return;
+        }
+        const std::optional<Settled> now =
+            SettledAt(wanted[settled.size()], asked, front_end, machine);
+        if (!now) return;
+        settled.push_back(*now);
+        if (settled.size() == 1) {
+          SDL_SetWindowSize(window, wanted[1].w, wanted[1].h);
+          asked = std::chrono::steady_clock::now();
+        } else {
+          testing::PushQuit();
+        }
+      }));
   ASSERT_EQ(settled.size(), 2u);
   for (std::size_t k = 0; k < 2; ++k) {
     SCOPED_TRACE(k == 0 ? "moved" : "resized");
@@ -176,51 +158,31 @@ TEST(DesktopWindow, MovedOrResizedShowsTheWholePictureAgain) {
 }
 
 TEST(DesktopWindow, FillsTheScreenAndComesBackWithTheWholePicture) {
-  testing::TemporaryDirectory dir;
-  driver::ProgramRegistry registry;
-  registry.Add('0', [] { return std::make_unique<WaitingProgram>(); });
   SDL_Rect windowed{};
   SDL_Rect screen{};
   std::vector<Settled> settled;
   std::chrono::steady_clock::time_point asked;
-  driver::WindowRunPlace place = testing::TestWindowPlace("korindel-play");
-  place.window_opened = [&](platform::sdl::WindowFrontEnd& front_end) {
-    front_end.set_keys_wanted([&](platform::Machine& machine) {
-      // A generous cap on waiting for the display, which settles in a few milliseconds.
-      constexpr auto kLongestWait = std::chrono::seconds(20);
-      if (windowed.w == 0) {
-        windowed = testing::WindowPlaceOnX();
-        SDL_GetDisplayBounds(0, &screen);
-        testing::PushKey(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT);
-        asked = std::chrono::steady_clock::now();
-        return;
-      }
-      const SDL_Rect wanted = settled.empty() ? screen : windowed;
-      if (!(testing::WindowPlaceOnX() == wanted) &&
-          std::chrono::steady_clock::now() - asked < kLongestWait) {
-        return;
-      }
-      Settled now;
-      now.place = testing::WindowPlaceOnX();
-      now.picture_width = front_end.CaptureWindow(machine).width;
-      if (now.place == wanted)
-        now.pixels_not_shown = testing::PixelsTheDisplayShowsOtherwise().value_or(-1);
-      settled.push_back(now);
-      if (settled.size() == 1) {
-        testing::PushKey(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT);
-        asked = std::chrono::steady_clock::now();
-      } else {
-        testing::PushQuit();
-      }
-    });
-  };
-  std::string err;
-  const driver::RunOutput output{[](std::string_view) {},
-                                 [&](std::string_view text) { err += text; }};
-  const std::string data = dir.path().string();
-  ASSERT_EQ(driver::RunWindowGame({"--dir", data}, registry, place, output),
-            driver::kWindowExitDone)
-      << err;
+  ASSERT_NO_FATAL_FAILURE(testing::PlayOneProgramInAWindow(
+      [] { return std::make_unique<WaitingProgram>(); }, {},
+      [&](platform::sdl::WindowFrontEnd& front_end, platform::Machine& machine) {
+        if (windowed.w == 0) {
+          windowed = testing::WindowPlaceOnX();
+          SDL_GetDisplayBounds(0, &screen);
+          testing::PushKey(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT);
+          asked = std::chrono::steady_clock::now();
+          return;
+        }
+        const std::optional<Settled> now =
+            SettledAt(settled.empty() ? screen : windowed, asked, front_end, machine);
+        if (!now) return;
+        settled.push_back(*now);
+        if (settled.size() == 1) {
+          testing::PushKey(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT);
+          asked = std::chrono::steady_clock::now();
+        } else {
+          testing::PushQuit();
+        }
+      }));
   ASSERT_EQ(settled.size(), 2u);
   ASSERT_GT(screen.w, windowed.w);
   // The whole screen: the window covers it, and the 4:3 picture fills its width.

@@ -6,9 +6,8 @@
 #include "driver/window_run.h"
 #include "frontends/sdl/sdl_front_end.h"
 #include "machine/screen_image.h"
+#include "tests/frontends/sdl/one_program_window.h"
 #include "tests/frontends/sdl/sdl_events.h"
-#include "tests/frontends/sdl/test_window_place.h"
-#include "tests/support/temporary_directory.h"
 
 namespace korindel {
 namespace {
@@ -31,28 +30,17 @@ class DrawingProgram final : public common::Program {
 };
 
 TEST(GraphicsWindow, ShowsEveryPixelInThePalettesColoursTwiceAsLarge) {
-  testing::TemporaryDirectory dir;
-  driver::ProgramRegistry registry;
-  registry.Add('0', [] { return std::make_unique<DrawingProgram>(); });
   platform::ScreenImage window_pixels;
   platform::ScreenImage screenshot;
-  driver::WindowRunPlace place = testing::TestWindowPlace("korindel-play");
-  place.window_opened = [&](platform::sdl::WindowFrontEnd& front_end) {
-    front_end.set_keys_wanted([&](platform::Machine& machine) {
-      if (window_pixels.width != 0) return;
-      window_pixels = front_end.CaptureWindow(machine);
-      screenshot = platform::RenderScreen(machine.video(), machine.graphics().palette(),
-                                          machine.graphics().background());
-      testing::PushQuit();
-    });
-  };
-  std::string err;
-  const driver::RunOutput output{[](std::string_view) {},
-                                 [&](std::string_view text) { err += text; }};
-  const std::string data = dir.path().string();
-  ASSERT_EQ(driver::RunWindowGame({"--dir", data, "--scale", "1"}, registry, place, output),
-            driver::kWindowExitDone)
-      << err;
+  ASSERT_NO_FATAL_FAILURE(testing::PlayOneProgramInAWindow(
+      [] { return std::make_unique<DrawingProgram>(); }, {"--scale", "1"},
+      [&](platform::sdl::WindowFrontEnd& front_end, platform::Machine& machine) {
+        if (window_pixels.width != 0) return;
+        window_pixels = front_end.CaptureWindow(machine);
+        screenshot = platform::RenderScreen(machine.video(), machine.graphics().palette(),
+                                            machine.graphics().background());
+        testing::PushQuit();
+      }));
   ASSERT_EQ(screenshot.width, 320);
   ASSERT_EQ(window_pixels.width, 640);
   ASSERT_EQ(window_pixels.height, 400);
