@@ -10,6 +10,7 @@
 #include "machine/screen_text.h"
 #include "state/player_file.h"
 #include "tests/episode1/cottage_harness.h"
+#include "tests/support/chapter_settings.h"
 #include "tests/support/scenario.h"
 #include "tests/support/temporary_directory.h"
 
@@ -117,13 +118,8 @@ TEST(MainPath, TheDriverPlaysTheChapterThroughToChapterTwo) {
   testing::MemoryDisk disk;
   state::PlayerFile(disk).Write(1, state::PlayerRecord::Fresh("TOM", 1, 9, 'M'));
   testing::TemporaryDirectory directory;  // the hand-off file
-  driver::RunSettings settings;
-  settings.data_directory = settings.output_directory = directory.path();
-  settings.start_clock_s = kSofaMorning_s;
-  settings.start_dispatch_code = '1';
-  settings.start_handoff =
-      state::HandoffBlock::Bytes{1, 0, 0xE0, 0x2E, 1, 9, 'M', 0, 0, 'C', 0, 0, 0, 0, 0, '1'};
-  settings.disk = &disk;
+  driver::RunSettings settings =
+      testing::TomsChapterOneSettings(directory.path(), disk, kSofaMorning_s);
   driver::ProgramRegistry chapter_one_only;
   // The diary is dated by the run's calendar.
   settings.start_date = {7, 3, 1991};

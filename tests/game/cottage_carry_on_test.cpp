@@ -9,6 +9,7 @@
 #include "episode1/chapter_one.h"
 #include "state/player_file.h"
 #include "tests/game/chapter_scripts.h"
+#include "tests/support/chapter_settings.h"
 #include "tests/support/memory_disk.h"
 #include "tests/support/memory_left_chapters.h"
 #include "tests/support/scenario.h"
@@ -35,14 +36,7 @@ class CottageCarryOn : public ::testing::Test {
   }
   testing::ScenarioResult Play(const std::string& script, double clock_s,
                                testing::MemoryLeftChapters* left) {
-    driver::RunSettings settings;
-    settings.data_directory = settings.output_directory = directory.path();
-    settings.start_clock_s = clock_s;
-    settings.start_dispatch_code = '1';
-    // Record 1, £12000 at level 1, a boy of 9 on drive C.
-    settings.start_handoff =
-        state::HandoffBlock::Bytes{1, 0, 0xE0, 0x2E, 1, 9, 'M', 0, 0, 'C', 0, 0, 0, 0, 0, '1'};
-    settings.disk = &disk;
+    driver::RunSettings settings = testing::TomsChapterOneSettings(directory.path(), disk, clock_s);
     settings.left_chapters = left;
     return testing::PlayScenario(registry, script, settings);
   }
