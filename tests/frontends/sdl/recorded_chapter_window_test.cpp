@@ -14,6 +14,8 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "driver/headless_command.h"
 #include "driver/screen_checksum.h"
@@ -102,8 +104,9 @@ class RecordedWindowSitting : public ::testing::Test {
   }
 
   // The chapter in the window, recorded, the child's keys given by `child`
-  // each time the program looks for a key.
-  SittingEnd PlayInTheWindow(std::function<void(platform::Machine&)> child) {
+  // each time the program looks for a key; `options` for the window.
+  SittingEnd PlayInTheWindow(std::function<void(platform::Machine&)> child,
+                             const std::vector<std::string_view>& options = {}) {
     driver::WindowRunPlace place = testing::TestWindowPlace("recorded");
     place.window_opened = [&](platform::sdl::WindowFrontEnd& front_end) {
       front_end.set_keys_wanted(child);
@@ -112,8 +115,9 @@ class RecordedWindowSitting : public ::testing::Test {
                                    [this](std::string_view text) { err += text; }};
     const std::string data = dir.path().string();
     const std::string record = recording.string();
-    EXPECT_EQ(driver::RunWindowProgram({"--dir", data, "--scale", "1", "--record", record},
-                                       registry, dispatch_, place, output),
+    std::vector<std::string_view> command_line{"--dir", data, "--scale", "1", "--record", record};
+    command_line.insert(command_line.end(), options.begin(), options.end());
+    EXPECT_EQ(driver::RunWindowProgram(command_line, registry, dispatch_, place, output),
               driver::kWindowExitDone)
         << err;
     return {last_screen, state::HandoffFile(dir.path() / "handoff.bin").bytes(),
@@ -205,31 +209,37 @@ class RecordedChapterWindow : public RecordedWindowSitting {
 
   // The child reads the briefing's two pages, watches the menu line for
   // a second and a half, and ends as given; the window records it all.
-  SittingEnd PlayInTheWindow(Ending ending) {
+  // Read aloud, the child listens to the menu for four seconds: it waits
+  // at each place until the voice has said it.
+  SittingEnd PlayInTheWindow(Ending ending, bool read_aloud = false) {
+    const auto watch = std::chrono::milliseconds(read_aloud ? 4000 : 1500);
     int stage = 0;
     std::optional<Clock::time_point> menu_shown;
-    const SittingEnd end = RecordedWindowSitting::PlayInTheWindow([&](platform::Machine& machine) {
-      if (stage == 0 && Shows(machine, "6)  Facts about the Korindel.") &&
-          Shows(machine, "Press <RETURN> to continue")) {
-        PushKey(SDLK_RETURN, SDL_SCANCODE_RETURN);
-        ++stage;
-      } else if (stage == 1 && Shows(machine, "be less expensive than you expect.")) {
-        PushKey(SDLK_RETURN, SDL_SCANCODE_RETURN);
-        ++stage;
-      } else if (stage == 2 && Shows(machine, "Cash Remaining")) {
-        if (!menu_shown) menu_shown = Clock::now();
-        if (Clock::now() - *menu_shown < std::chrono::milliseconds(1500)) return;
-        if (ending == Ending::kCloseTheWindow) {
-          PushQuit();
-        } else {
-          PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
-        }
-        ++stage;
-      } else if (stage == 3 && Shows(machine, "Exit program, are you sure")) {
-        PushText("y");
-        ++stage;
-      }
-    });
+    const SittingEnd end = RecordedWindowSitting::PlayInTheWindow(
+        [&](platform::Machine& machine) {
+          if (stage == 0 && Shows(machine, "6)  Facts about the Korindel.") &&
+              Shows(machine, "Press <RETURN> to continue")) {
+            PushKey(SDLK_RETURN, SDL_SCANCODE_RETURN);
+            ++stage;
+          } else if (stage == 1 && Shows(machine, "be less expensive than you expect.")) {
+            PushKey(SDLK_RETURN, SDL_SCANCODE_RETURN);
+            ++stage;
+          } else if (stage == 2 && Shows(machine, "Cash Remaining")) {
+            if (!menu_shown) menu_shown = Clock::now();
+            if (Clock::now() - *menu_shown < watch) return;
+            if (ending == Ending::kCloseTheWindow) {
+              PushQuit();
+            } else {
+              PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+            }
+            ++stage;
+          } else if (stage == 3 && Shows(machine, "Exit program, are you sure")) {
+            PushText("y");
+            ++stage;
+          }
+        },
+        read_aloud ? std::vector<std::string_view>{"--read-aloud"}
+                   : std::vector<std::string_view>{});
     EXPECT_EQ(stage, ending == Ending::kCloseTheWindow ? 3 : 4) << last_screen.text;
     return end;
   }
@@ -250,6 +260,20 @@ TEST_F(RecordedChapterWindow, ASittingEndedByClosingTheWindowPlaysAgainToTheSame
   const SittingEnd window = PlayInTheWindow(Ending::kCloseTheWindow);
   EXPECT_EQ(window.block[state::handoff_byte::kDispatch - 1], '9');
   const std::string script = dir.Read("sitting.txt");
+  EXPECT_NE(script.find("\nclose\n"), std::string::npos) << script;
+  ExpectTheSame(window, PlayHeadless(script), script);
+}
+
+// The menu line waits while the voice says its place: the recording says
+// at which passes the voice spoke, so the replay, with no voice of its
+// own, waits at the same passes.
+class RecordedReadAloudWindow : public RecordedChapterWindow {};
+
+TEST_F(RecordedReadAloudWindow, AMenuThatWaitedForTheVoicePlaysAgainToTheSameEnd) {
+  const SittingEnd window = PlayInTheWindow(Ending::kCloseTheWindow, true);
+  EXPECT_EQ(err.find("no voice"), std::string::npos) << err;
+  const std::string script = dir.Read("sitting.txt");
+  EXPECT_NE(script.find("\nvoice on\n"), std::string::npos) << script;
   EXPECT_NE(script.find("\nclose\n"), std::string::npos) << script;
   ExpectTheSame(window, PlayHeadless(script), script);
 }
