@@ -96,6 +96,8 @@ void ChapterKeeper::Run(int dispatch_code, const ProgramRegistry& registry,
       store_.Remove(player);
       return;
     }
+    // What was kept stays as it was until the chapter's new start is kept.
+    closed_ = true;
     StopRecording(machine);
     if (context.tell_parent) {
       context.tell_parent("the chapter left in the middle could not be carried on (" + lost +

@@ -50,7 +50,7 @@ class ChapterKeeper final : public platform::PassObserver {
   std::unique_ptr<ReplayHost> replay_;
   std::uint64_t replay_first_pass_ = 0;
   bool replay_given_back_ = false;
-  bool closed_ = false;  // the recording ends with the close
+  bool closed_ = false;  // the recording ends with the close, or is not to be kept
   // Who heard the passes and gave the seeds before the chapter: a script's
   // seeds are given to the chapter as before.
   platform::PassObserver* observer_before_ = nullptr;
