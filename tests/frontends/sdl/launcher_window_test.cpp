@@ -17,6 +17,7 @@
 #include "machine/stop_running.h"
 #include "state/data_folder_lock.h"
 #include "state/handoff_block.h"
+#include "tests/frontends/sdl/differing_pixels.h"
 #include "tests/frontends/sdl/recorded_start.h"
 #include "tests/frontends/sdl/sdl_events.h"
 #include "tests/frontends/sdl/test_window_place.h"
@@ -25,6 +26,7 @@
 namespace korindel {
 namespace {
 
+using ::korindel::testing::DifferingPixels;
 using ::korindel::testing::PushKey;
 using ::korindel::testing::PushQuit;
 using ::korindel::testing::PushText;
@@ -136,21 +138,6 @@ HeadlessMoment HeadlessNameField(const fs::path& data_directory) {
   } catch (const platform::StopRunning&) {
   }
   return moment;
-}
-
-// Pixels of the window that differ from a screenshot, leaving out the
-// cursor's lines, which the window blinks and a still screenshot leaves out.
-int DifferingPixels(const platform::ScreenImage& window, const platform::ScreenImage& shot,
-                    const platform::CursorState& cursor) {
-  int differing = 0;
-  for (int y = 0; y < shot.height; ++y) {
-    for (int x = 0; x < shot.width; ++x) {
-      const bool cursor_line =
-          y / 16 == cursor.row && x / 8 == cursor.column && y % 16 >= 13 && y % 16 <= 14;
-      if (!cursor_line && !(window.at(x, y) == shot.at(x, y))) ++differing;
-    }
-  }
-  return differing;
 }
 
 TEST_F(LauncherWindow, TheWindowShowsWhatTheHeadlessScreenshotShows) {
