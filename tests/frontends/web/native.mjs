@@ -5,12 +5,16 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { inflateSync } from 'node:zlib';
 
-// Runs the script in a fresh data directory; gives back the files the run
-// left there and in its output directory (by name, as bytes), and, read
-// aloud, what it said (speech, as text).
-export function runNative(play, script, files, { readAloud = false } = {}) {
+// Runs the script in a fresh data directory (holding the files given, by
+// name, as bytes); gives back the files the run left there and in its
+// output directory (by name, as bytes), and, read aloud, what it said
+// (speech, as text).
+export function runNative(play, script, files, { readAloud = false, given = {} } = {}) {
   const directory = mkdtempSync(path.join(tmpdir(), 'korindel-native-'));
   try {
+    for (const [name, bytes] of Object.entries(given)) {
+      writeFileSync(path.join(directory, name), Buffer.from(bytes));
+    }
     const scriptFile = path.join(directory, 'run.script');
     const speechLog = path.join(directory, 'speech.log');
     writeFileSync(scriptFile, script);

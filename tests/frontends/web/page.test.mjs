@@ -772,6 +772,106 @@ describe('the answer line', () => {
     });
 });
 
+// What the page's screen shows: its canvas, four bytes a pixel.
+function shownPicture(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    return { width: canvas.width, height: canvas.height, rgba: Array.from(pixels.data) };
+  });
+}
+
+// One thing the child does: once the screen shows the text, presses Enter
+// or Space, types the rest, or only looks on.
+async function walk(page, road) {
+  for (const [wait, key] of road) {
+    await waitForScreen(page, wait);
+    if (key === 'Enter' || key === 'Space') {
+      await page.keyboard.press(key);
+    } else if (key) {
+      await page.keyboard.type(key);
+    }
+  }
+}
+
+// The same road as a script for the native game.
+function scriptOf(road) {
+  const keys = { Enter: 'key enter\n', Space: 'key space\n' };
+  return road.map(([wait, key]) => `wait "${wait}"\n${
+    key ? keys[key] || `type "${key}"\n` : ''}`).join('');
+}
+
+// Tom, who has finished chapter two, as the game keeps him (the record's
+// fields at their places in its 36 bytes): capital 8000, level 5, at which
+// London's menu line moves fastest, aged 9, a boy; chapter two's score 60
+// in its second variant.
+function tomAfterChapterTwo() {
+  const record = Buffer.alloc(36, ' ');
+  record.write('TOM', 0, 'latin1');
+  record[10] = '2'.charCodeAt(0);
+  record.writeInt16LE(8000, 11);
+  record.writeInt16LE(5, 13);
+  record.writeInt16LE(9, 15);
+  record[17] = 'M'.charCodeAt(0);
+  record.writeInt16LE(60, 20);
+  record.writeInt16LE(2, 32);
+  return Array.from(record);
+}
+
+// Tom types his name; the launcher offers chapter three, where he left off.
+const kSignInTom = [['Please type in your Name', 'tom'], ['Please type in your Name', 'Enter'],
+  ['you left off? > Y', 'Enter']];
+// London's briefing read, Lloyds visited (a thing found, money spent),
+// and the Maritime Museum's page, whole.
+const kToTheMuseum = [['6)  Facts about the Korindel.'], ['Press <RETURN> to continue', 'Enter'],
+  ['be less expensive than you expect.'], ['Press <RETURN> to continue', 'Enter'],
+  ['3. Lloyds', 'Space'], ['Press <RETURN> to continue', 'Enter'],
+  ['13. National Maritime Museum', 'Space']];
+const kAtTheMuseum = [['THE NATIONAL MARITIME MUSEUM'], ['Press <RETURN> to continue']];
+
+describe('a chapter left in the middle', () => {
+  test('a child closes the tab on London\'s Maritime Museum, opens the page again, signs in, says yes and sees the same screen',
+    () => withBrowser(async (browser) => {
+      const tom = tomAfterChapterTwo();
+      const native = runNative(kPlay, `${scriptOf([...kSignInTom, ...kToTheMuseum, ...kAtTheMuseum])
+      }screen museum.txt\nend\n`, ['museum.txt'], { given: { 'korindel.dat': tom } });
+      const first = await browser.newPage();
+      await openOnceFree(first, site.url);
+      assert.equal(await first.evaluate((bytes) => window.korindelPage.keepFile('korindel.dat',
+        new Uint8Array(bytes)), tom), 0);
+      await openOnceFree(first);
+      await walk(first, [...kSignInTom, ...kToTheMuseum, ...kAtTheMuseum]);
+      const left = await screenText(first);
+      assert.equal(left, native['museum.txt'].toString('utf8'));
+      const leftPicture = await shownPicture(first);
+      // Kept once more after the museum's page was whole; then the tab is closed.
+      const keptLength = async () => (await keptFile(first, 'left-chapter-1.txt'))?.length ?? 0;
+      const keptAtTheMuseum = await keptLength();
+      assert.ok(await waitUntil(async () => await keptLength() > keptAtTheMuseum),
+        'the chapter was not kept again after the museum\'s page showed');
+      await first.close();
+
+      const again = await browser.newPage();
+      try {
+        await openOnceFree(again, site.url);
+        await walk(again, [...kSignInTom,
+          ['Last time you left Chapter 3 midway. Carry on from there? (Y/N)', 'y'], ...kAtTheMuseum]);
+        assert.equal(await screenText(again), left);
+        // The same picture, whenever the blinking cursor stands as it stood.
+        let fewest = Infinity;
+        for (let look = 0; look < 40 && fewest > 0; ++look) {
+          const shown = await shownPicture(again);
+          assert.equal(shown.rgba.length, leftPicture.rgba.length);
+          fewest = Math.min(fewest, shown.rgba.filter((byte, i) => byte !== leftPicture.rgba[i]).length);
+          await new Promise((resolve) => setTimeout(resolve, 30));
+        }
+        assert.equal(fewest, 0, 'bytes of the picture that differ from the one the closed tab showed');
+      } finally {
+        await again.close();
+      }
+    }));
+});
+
 describe('the picture', () => {
   test('equals the native screenshot at the name prompt', async () => {
     const native = readScreenshot(runNative(kPlay,
@@ -785,11 +885,7 @@ describe('the picture', () => {
       // page: the picture must be the same whenever the cursor is dark.
       let fewest = Infinity;
       for (let look = 0; look < 40 && fewest > 0; ++look) {
-        const shown = await page.evaluate(() => {
-          const canvas = document.getElementById('screen');
-          const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
-          return { width: canvas.width, height: canvas.height, rgba: Array.from(pixels.data) };
-        });
+        const shown = await shownPicture(page);
         assert.equal(shown.width, native.width);
         assert.equal(shown.height, native.height);
         let differing = 0;
