@@ -133,5 +133,31 @@ TEST_F(LondonCarryOn, ADamagedOrForeignRecordingIsRefusedAndTheChapterStartsFrom
   }
 }
 
+// The power went as the last flush was being written: the torn last line
+// is dropped and the child carries on from the last whole one, never from
+// the chapter's beginning.
+TEST_F(LondonCarryOn, AKeptTextTornByAPowerCutCarriesOnFromItsLastWholeLine) {
+  LeaveAtTheMuseum();
+  const std::string kept = left.kept.at("1");
+  const std::size_t recording = kept.find("\nexact ");
+  const std::size_t last_check = kept.rfind("\ncheck ");
+  ASSERT_NE(recording, std::string::npos);
+  ASSERT_NE(last_check, std::string::npos);
+  // Torn two digits into the last checksum, the child is back at the museum's very page.
+  left.kept["1"] = kept.substr(0, last_check + 9);
+  const auto torn_at_the_end = Play(
+      Wait(kQuestion) + Typed("y") + Wait("Press <RETURN> to continue") + "screen back.txt\nend\n",
+      Kept());
+  ASSERT_EQ(torn_at_the_end.report.status, driver::RunStatus::kCompleted) << torn_at_the_end.err;
+  EXPECT_EQ(Dumped("back.txt"), Dumped("left.txt"));
+  // Torn halfway through what was played, London goes on from an earlier moment.
+  left.kept["1"] = kept.substr(0, recording + (kept.size() - recording) / 2);
+  const auto torn_halfway =
+      Play(Wait(kQuestion) + Typed("y") + Wait("Press <ESC> to Abort") + "end\n", Kept());
+  EXPECT_EQ(torn_halfway.report.status, driver::RunStatus::kCompleted) << torn_halfway.err;
+  EXPECT_EQ(torn_halfway.err.find("it starts from its beginning"), std::string::npos)
+      << torn_halfway.err;
+}
+
 }  // namespace
 }  // namespace korindel::episode3::testing
