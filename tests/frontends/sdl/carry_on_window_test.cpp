@@ -243,6 +243,8 @@ class Walk {
 // The game played in a child process, as the program runs apart from
 // whoever starts it, so that it can be killed outright (a task manager,
 // the power going off). The child says through a pipe when it is ready.
+// The test runs in a ctest entry of its own, so no window has been opened
+// in the process before the fork.
 class ChildSitting {
  public:
   explicit ChildSitting(const std::function<void(int ready_fd)>& play) {
