@@ -17,12 +17,14 @@ HostLoop::HostLoop(Host& host)
   ReadClockOf(host);
 }
 
+const Clock& HostLoop::TimeOfDaySource() const {
+  return standing_in() ? host_->time_of_day() : shifted_;
+}
+
 void HostLoop::ReadClockOf(Host& host) {
   host_ = &host;
-  const Clock& source =
-      &host == &own_host_ ? static_cast<const Clock&>(shifted_) : host.time_of_day();
-  clock_.Hold(source);
-  machine_clock_ = host.time_moves_by_itself() ? &clock_ : &source;
+  clock_.Hold(TimeOfDaySource());
+  machine_clock_ = host.time_moves_by_itself() ? &clock_ : &TimeOfDaySource();
 }
 
 void HostLoop::StandIn(Host& stand_in) {
@@ -72,14 +74,14 @@ void HostLoop::KeyQueueEmpty(Machine& machine) {
 }
 
 void HostLoop::Pass(Machine& machine, Wake wake, double longest_ms) {
-  if (host_ != &own_host_ && host_->given_all()) HandBack();
+  if (standing_in() && host_->given_all()) HandBack();
   empty_polls_ = 0;
   Refresh(machine);
   const int sleep_ms = SleepMs(machine, wake, longest_ms);
   sleeping_ = true;
   KeysMayCome(machine, [&] { host_->Sleep(machine, sleep_ms); });
   sleeping_ = false;
-  clock_.Hold(host_ == &own_host_ ? static_cast<const Clock&>(shifted_) : host_->time_of_day());
+  clock_.Hold(TimeOfDaySource());
   HoldNarrating();
   ++passes_;
   if (observer_ != nullptr) observer_->PassBegun(machine, passes_);

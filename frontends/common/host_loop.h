@@ -131,6 +131,9 @@ class HostLoop : public FrontEnd {
     const Clock& source_;
     double shift_s_ = 0.0;
   };
+  // The time of day the machine's clock is read from: the stand-in's, or
+  // the own host's moved by what a stand-in's passes took.
+  const Clock& TimeOfDaySource() const;
   void ReadClockOf(Host& host);
 
   Host& own_host_;
