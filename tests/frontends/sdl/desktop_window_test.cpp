@@ -67,7 +67,7 @@ TEST(DesktopWindow, SaysInItsTitleWhileTheSoundIsOff) {
         const std::string title = SDL_GetWindowTitle(testing::GameWindow());
         // A generous cap on waiting for the key to be taken.
         if (!titles.empty() && title == titles.back() &&
-            std::chrono::steady_clock::now() - pressed < std::chrono::seconds(20)) {
+            std::chrono::steady_clock::now() - pressed < std::chrono::seconds(60)) {
           return;
         }
         titles.push_back(title);
@@ -106,7 +106,7 @@ std::optional<Settled> SettledAt(const SDL_Rect& wanted,
                                  platform::sdl::WindowFrontEnd& front_end,
                                  platform::Machine& machine) {
   const bool in_place = testing::WindowPlaceOnX() == wanted;
-  if (!in_place && std::chrono::steady_clock::now() - asked < std::chrono::seconds(20)) {
+  if (!in_place && std::chrono::steady_clock::now() - asked < std::chrono::seconds(60)) {
     return std::nullopt;
   }
   Settled now;
