@@ -12,11 +12,11 @@ namespace korindel::driver {
 ChapterKeeper::ChapterKeeper(platform::HostLoop& loop, LeftChapterStore& store)
     : loop_(loop), store_(store) {}
 
-std::optional<LeftChapter> ChapterKeeper::ChooseStart(int chapter, const std::string& player,
-                                                      common::ProgramContext& context) {
+std::optional<ChapterKeeper::CarriedOn> ChapterKeeper::ChooseStart(
+    int chapter, const std::string& player, common::ProgramContext& context) {
   const std::optional<std::string> text = store_.Read(player);
   std::string why = text ? "" : store_.problem();
-  std::optional<LeftChapter> left;
+  std::optional<CarriedOn> carried;
   if (text) {
     LeftChapterOrWhy parsed = ParseLeftChapter(*text);
     if (!parsed.left) {
@@ -29,7 +29,7 @@ std::optional<LeftChapter> ChapterKeeper::ChooseStart(int chapter, const std::st
                !script.ok() || !script.exact()) {
       why = script.errors.empty() ? "it holds no recording" : script.errors.front();
     } else {
-      left = std::move(parsed.left);
+      carried = CarriedOn{std::move(*parsed.left), RecordedSitting::Of(script.steps)};
     }
   }
   if (!why.empty()) {
@@ -40,8 +40,8 @@ std::optional<LeftChapter> ChapterKeeper::ChooseStart(int chapter, const std::st
     SayChapterStartsAgain(context, chapter, StartAgainWhy::kNotFoundAgain);
     return std::nullopt;
   }
-  if (!left) return std::nullopt;
-  if (AskToCarryOn(context, chapter)) return left;
+  if (!carried) return std::nullopt;
+  if (AskToCarryOn(context, chapter)) return carried;
   SayChapterStartsAgain(context, chapter, StartAgainWhy::kChosen);
   return std::nullopt;
 }
@@ -51,26 +51,26 @@ void ChapterKeeper::Run(int dispatch_code, const ProgramRegistry& registry,
   platform::Machine& machine = context.machine;
   const int chapter = dispatch_code - '0';
   const std::string player = PlayerOfBlock(context.handoff);
-  std::optional<LeftChapter> left = ChooseStart(chapter, player, context);
+  std::optional<CarriedOn> carried = ChooseStart(chapter, player, context);
   // The question has gone: the screen is the one the chapter found.
   const LeftChapter start{chapter, player, context.handoff.bytes(), ScreenAtStart::Of(machine), {}};
   for (;;) {
     const auto program = registry.Make(dispatch_code);
     std::string lost;  // why the replay could not carry the chapter on
     try {
-      if (left) {
+      if (carried) {
+        const LeftChapter& left = carried->left;
         // The chapter's inputs as they were when it began, then what it was given since.
-        context.handoff.Replace(left->block);
-        left->screen.Restore(machine);
+        context.handoff.Replace(left.block);
+        left.screen.Restore(machine);
         machine.keys().Clear();
-        replay_ =
-            std::make_unique<ReplayHost>(RecordedSitting::Of(ParseScript(left->recording).steps));
+        replay_ = std::make_unique<ReplayHost>(std::move(carried->sitting));
         replay_->set_loop(&loop_);
         replay_->StandIn();
         replay_given_back_ = false;
         loop_.StandIn(*replay_);
         replay_first_pass_ = loop_.passes();
-        BeginRecording(*left, machine);
+        BeginRecording(left, machine);
         replay_->GiveFirstKeys(machine);
       } else {
         BeginRecording(start, machine);
@@ -109,7 +109,7 @@ void ChapterKeeper::Run(int dispatch_code, const ProgramRegistry& registry,
     SayChapterStartsAgain(context, chapter, StartAgainWhy::kNotFoundAgain);
     start.screen.Restore(machine);
     context.handoff.Replace(start.block);
-    left.reset();
+    carried.reset();
   }
 }
 

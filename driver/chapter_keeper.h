@@ -37,8 +37,13 @@ class ChapterKeeper final : public platform::PassObserver {
 
  private:
   // What the child chose, or the beginning when nothing could be carried on.
-  std::optional<LeftChapter> ChooseStart(int chapter, const std::string& player,
-                                         common::ProgramContext& context);
+  // A chapter to carry on: how it began, and its recording read once.
+  struct CarriedOn {
+    LeftChapter left;
+    RecordedSitting sitting;
+  };
+  std::optional<CarriedOn> ChooseStart(int chapter, const std::string& player,
+                                       common::ProgramContext& context);
   void BeginRecording(const LeftChapter& head, platform::Machine& machine);
   // Keeps what was recorded (when the loop's own host plays) and stops.
   void StopRecording(platform::Machine& machine);
